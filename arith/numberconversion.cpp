@@ -1,0 +1,121 @@
+#include "arith/numberconversion.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace arith {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// from_chars accepts neither a leading '+' nor some forms we reject (inf, nan, hex),
+// so the grammar is checked here first: [+-] (d+[.d*] | .d+) [(e|E)[+-]d+]
+bool isDecimalNumber(std::string_view s)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+template <typename Int>
+std::optional<Int> toRoundedInteger(std::string_view text)
+{
+    const std::optional<double> real = toReal(text);
+    if (!real)
+        return std::nullopt;
+    // nearbyint rounds half to even in the default rounding mode.
+    const double rounded = std::nearbyint(*real);
+    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
+        return std::nullopt;
+    return static_cast<Int>(rounded);
+}
+
+} // namespace
+
+std::optional<double> toReal(std::string_view text)
+{
+    std::string_view s = trimmed(text);
+    if (!isDecimalNumber(s))
+        return std::nullopt;
+    const bool negative = s.front() == '-';
+    if (s.front() == '+' || s.front() == '-')
+        s.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<std::int16_t> toInteger(std::string_view text)
+{
+    return toRoundedInteger<std::int16_t>(text);
+}
+
+std::optional<std::int32_t> toLong(std::string_view text)
+{
+    return toRoundedInteger<std::int32_t>(text);
+}
+
+int numericValue(char c)
+{
+    return isDigit(c) ? c - '0' : 0;
+}
+
+bool isDigitText(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+std::string displayNumber(long long value)
+{
+    return std::to_string(value);
+}
+
+} // namespace arith

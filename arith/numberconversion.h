@@ -1,0 +1,32 @@
+#pragma once
+
+// Conversions between the texts of the boxes and numbers, as every window uses them:
+// white space (blank, tab, CR, LF) around a number is allowed, a fraction is rounded half
+// to even, and a text that is not a number, or whose value does not fit, gives no value.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace arith {
+
+// A decimal number: optional sign, digits with an optional fraction, optional exponent.
+std::optional<double> toReal(std::string_view text);
+
+// The number rounded half to even into a 16-bit signed integer.
+std::optional<std::int16_t> toInteger(std::string_view text);
+
+// The number rounded half to even into a 32-bit signed integer.
+std::optional<std::int32_t> toLong(std::string_view text);
+
+// The value of a single character: the digit's value for '0' to '9', 0 for anything else.
+int numericValue(char c);
+
+// True for a non-empty text of the ASCII digits 0 to 9 and nothing else.
+bool isDigitText(std::string_view text);
+
+// The plain decimal text of a number, without a leading blank.
+std::string displayNumber(long long value);
+
+} // namespace arith

@@ -1,0 +1,91 @@
+#pragma once
+
+// The classful subnet plan: from the three typed octets and the requested number of
+// subnets to the class, the mask and the counts, or to the reason the input is refused.
+// The window empties boxes, moves the focus and shows the message; this module only
+// decides which.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace arith {
+
+struct NetworkClass {
+    std::string classLetter;      // "A", "B" or "C"
+    std::int16_t classHostBits;   // bits after the class's fixed network octets: 24, 16 or 8
+    std::string hostZeros;        // classHostBits characters "0"
+};
+
+struct SubnetPlan {
+    std::string networkText;      // the typed octets and ".0", leading zeros kept
+    std::string classLetter;
+    std::string maskText;         // dotted decimal
+    std::int32_t hostsPerSubnet;
+    int subnetBits;
+    std::int32_t maxSubnets;
+    int hostBits;
+};
+
+enum class PlanRejection {
+    CountEmpty,            // silently ignored
+    FirstOctetEmpty,
+    SecondOctetEmpty,
+    ThirdOctetEmpty,
+    ClassD,
+    ClassE,
+    FirstOctetInvalid,     // above 255, or not a whole decimal number
+    SecondOctetInvalid,
+    ThirdOctetInvalid,
+    CountInvalid,          // not a whole decimal number of at least 1
+    TooManySubnets,        // fewer than 2 host bits would remain
+};
+
+enum class InputBox { FirstOctet, SecondOctet, ThirdOctet, Count };
+
+// What the window does about a rejection, after showing its message.
+struct RejectionResponse {
+    bool hasMessage;
+    bool emptiesOctets;    // the three octet boxes
+    bool emptiesCount;
+    std::optional<InputBox> focus;
+};
+
+RejectionResponse responseTo(PlanRejection rejection);
+
+struct PlanInput {
+    std::string_view firstOctet;
+    std::string_view secondOctet;
+    std::string_view thirdOctet;
+    std::string_view count;
+};
+
+struct PlanOutcome {
+    // Set once the address itself is accepted, even when the count is refused afterwards.
+    std::optional<std::string> networkText;
+    std::optional<std::string> classLetter;
+    std::optional<NetworkClass> networkClass;
+    std::optional<SubnetPlan> plan;
+    std::optional<PlanRejection> rejection;
+};
+
+PlanOutcome planSubnets(const PlanInput &input);
+
+// The class of a first octet's value, or the rejection for classes D and E and values above 255.
+struct Classification {
+    std::optional<NetworkClass> networkClass;
+    std::optional<PlanRejection> rejection;
+};
+Classification classify(double firstOctet);
+
+// Smallest b >= 0 with 2^b >= count (count >= 1).
+int subnetBitsFor(std::uint64_t count);
+
+// Eight binary digit characters, most significant first, as a byte.
+std::uint8_t binToByte(std::string_view eightDigits);
+
+// The dotted-decimal mask of a class with the given number of subnet bits.
+std::string maskText(const NetworkClass &networkClass, int subnetBits);
+
+} // namespace arith

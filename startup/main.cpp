@@ -1,0 +1,21 @@
+#include "startup/module1.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qingshu"));
+    QApplication::setApplicationVersion(QStringLiteral("1.8"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingshu.png")));
+    // Only closing the main window ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemDesktop desktop;
+    std::unique_ptr<Form1> form1(Module1::start(desktop));
+    return QApplication::exec();
+}

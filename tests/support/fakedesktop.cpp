@@ -1,0 +1,44 @@
+#include "tests/support/fakedesktop.h"
+
+#include <QTest>
+
+bool FakeDesktop::showMessage(QWidget *, const MessageRequest &request)
+{
+    messages.append(request);
+    if (request.buttons != MessageButtons::YesNo)
+        return false;
+    if (m_answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + request.text), __FILE__, __LINE__);
+        return false;
+    }
+    return m_answers.dequeue();
+}
+
+bool FakeDesktop::openUrl(const QUrl &url)
+{
+    openedUrls.append(url);
+    return launchSucceeds;
+}
+
+bool FakeDesktop::openTextFile(const QString &path)
+{
+    openedFiles.append(path);
+    return launchSucceeds;
+}
+
+QStringList FakeDesktop::texts() const
+{
+    QStringList result;
+    for (const MessageRequest &message : messages)
+        result.append(message.text);
+    return result;
+}
+
+void FakeDesktop::reset()
+{
+    messages.clear();
+    openedUrls.clear();
+    openedFiles.clear();
+    m_answers.clear();
+    launchSucceeds = true;
+}

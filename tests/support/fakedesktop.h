@@ -1,0 +1,35 @@
+#pragma once
+
+// A Desktop for tests: records every message box and every program it would have started,
+// and answers questions from a queue. A question with no answer queued fails the test at
+// once instead of waiting for a click that never comes.
+
+#include "ui/desktop.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QUrl>
+
+class FakeDesktop final : public Desktop {
+public:
+    bool showMessage(QWidget *parent, const MessageRequest &request) override;
+    bool openUrl(const QUrl &url) override;
+    bool openTextFile(const QString &path) override;
+
+    void answerNextQuestion(bool yes) { m_answers.enqueue(yes); }
+
+    // The texts of all messages so far, in order.
+    QStringList texts() const;
+    // The last message, or an empty one when none was shown.
+    MessageRequest last() const { return messages.isEmpty() ? MessageRequest {} : messages.last(); }
+    void reset();
+
+    QList<MessageRequest> messages;
+    QList<QUrl> openedUrls;
+    QStringList openedFiles;
+    bool launchSucceeds = true;
+
+private:
+    QQueue<bool> m_answers;
+};

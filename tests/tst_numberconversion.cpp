@@ -1,0 +1,138 @@
+#include "arith/numberconversion.h"
+
+#include <QTest>
+
+#include <optional>
+
+class TestNumberConversion : public QObject {
+    Q_OBJECT
+private slots:
+    void integerConversion_data();
+    void integerConversion();
+    void longConversion_data();
+    void longConversion();
+    void realConversion_data();
+    void realConversion();
+    void numericValueOfCharacters();
+    void digitTexts();
+};
+
+void TestNumberConversion::integerConversion_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("plain number") << QByteArray("18") << true << 18;
+    QTest::newRow("blanks around") << QByteArray(" 18 ") << true << 18;
+    QTest::newRow("tab, CR and LF around") << QByteArray("\t18\r\n") << true << 18;
+    QTest::newRow("leading zeros") << QByteArray("007") << true << 7;
+    QTest::newRow("sign") << QByteArray("-7") << true << -7;
+    QTest::newRow("plus sign") << QByteArray("+7") << true << 7;
+    QTest::newRow("half rounds to even, down") << QByteArray("2.5") << true << 2;
+    QTest::newRow("half rounds to even, up") << QByteArray("3.5") << true << 4;
+    QTest::newRow("negative half to even") << QByteArray("-2.5") << true << -2;
+    QTest::newRow("fraction above half") << QByteArray("2.51") << true << 3;
+    QTest::newRow("exponent") << QByteArray("1e3") << true << 1000;
+    QTest::newRow("largest") << QByteArray("32767") << true << 32767;
+    QTest::newRow("smallest") << QByteArray("-32768") << true << -32768;
+    QTest::newRow("rounds up out of range") << QByteArray("32767.5") << false << 0;
+    QTest::newRow("one above the largest") << QByteArray("32768") << false << 0;
+    QTest::newRow("one below the smallest") << QByteArray("-32769") << false << 0;
+    QTest::newRow("far out of range") << QByteArray("40000") << false << 0;
+    QTest::newRow("empty") << QByteArray("") << false << 0;
+    QTest::newRow("blanks only") << QByteArray("   ") << false << 0;
+    QTest::newRow("letters") << QByteArray("abc") << false << 0;
+    QTest::newRow("trailing letter") << QByteArray("12a") << false << 0;
+    QTest::newRow("blank inside") << QByteArray("1 2") << false << 0;
+    QTest::newRow("lone sign") << QByteArray("-") << false << 0;
+    QTest::newRow("lone point") << QByteArray(".") << false << 0;
+    QTest::newRow("exponent without digits") << QByteArray("1e") << false << 0;
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << false << 0;
+    QTest::newRow("infinity") << QByteArray("inf") << false << 0;
+}
+
+void TestNumberConversion::integerConversion()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, converts);
+    QFETCH(int, value);
+
+    const std::optional<std::int16_t> result = arith::toInteger(text.toStdString());
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(int(*result), value);
+}
+
+void TestNumberConversion::longConversion_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<qint64>("value");
+
+    QTest::newRow("nine digits") << QByteArray("999999999") << true << qint64(999999999);
+    QTest::newRow("largest") << QByteArray("2147483647") << true << qint64(2147483647);
+    QTest::newRow("smallest") << QByteArray("-2147483648") << true << qint64(-2147483648LL);
+    QTest::newRow("one above the largest") << QByteArray("2147483648") << false << qint64(0);
+    QTest::newRow("half to even") << QByteArray("0.5") << true << qint64(0);
+    QTest::newRow("not a number") << QByteArray("1.5.1") << false << qint64(0);
+}
+
+void TestNumberConversion::longConversion()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, converts);
+    QFETCH(qint64, value);
+
+    const std::optional<std::int32_t> result = arith::toLong(text.toStdString());
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(qint64(*result), value);
+}
+
+void TestNumberConversion::realConversion_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("converts");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("fraction") << QByteArray(" 1.25 ") << true << 1.25;
+    QTest::newRow("point first") << QByteArray(".5") << true << 0.5;
+    QTest::newRow("point last") << QByteArray("5.") << true << 5.0;
+    QTest::newRow("large") << QByteArray("1e300") << true << 1e300;
+    QTest::newRow("too large for a double") << QByteArray("1e999") << false << 0.0;
+    QTest::newRow("comma") << QByteArray("1,5") << false << 0.0;
+}
+
+void TestNumberConversion::realConversion()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, converts);
+    QFETCH(double, value);
+
+    const std::optional<double> result = arith::toReal(text.toStdString());
+    QCOMPARE(result.has_value(), converts);
+    if (converts)
+        QCOMPARE(*result, value);
+}
+
+void TestNumberConversion::numericValueOfCharacters()
+{
+    QCOMPARE(arith::numericValue('0'), 0);
+    QCOMPARE(arith::numericValue('9'), 9);
+    QCOMPARE(arith::numericValue('a'), 0);
+    QCOMPARE(arith::numericValue('`'), 0);
+    QCOMPARE(arith::numericValue(' '), 0);
+}
+
+void TestNumberConversion::digitTexts()
+{
+    QVERIFY(arith::isDigitText("0123456789"));
+    QVERIFY(!arith::isDigitText(""));
+    QVERIFY(!arith::isDigitText("-1"));
+    QVERIFY(!arith::isDigitText(" 1"));
+    QVERIFY(!arith::isDigitText("1.5"));
+}
+
+QTEST_APPLESS_MAIN(TestNumberConversion)
+#include "tst_numberconversion.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+// The one seam between the windows and the desktop: message boxes and opening things with
+// other programs. Windows take a Desktop& so tests can read every message, answer every
+// question and see what would have been opened, without a modal box or a launched program.
+
+#include <QString>
+#include <QStringView>
+
+class QUrl;
+class QWidget;
+
+enum class MessageIcon { None, Information, Exclamation };
+enum class MessageButtons { Ok, YesNo };
+
+struct MessageRequest {
+    MessageIcon icon = MessageIcon::None;
+    QString title;
+    QString text;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Shows a modal message box; true when the user answered Yes.
+    virtual bool showMessage(QWidget *parent, const MessageRequest &request) = 0;
+    // Opens a web address in the user's browser; false when nothing could be started.
+    virtual bool openUrl(const QUrl &url) = 0;
+    // Opens a text file in the user's text editor; false when nothing could be started.
+    virtual bool openTextFile(const QString &path) = 0;
+
+    void inform(QWidget *parent, MessageIcon icon, QStringView title, QStringView text);
+    // A Yes/No question without an icon, under the application's title.
+    bool ask(QWidget *parent, QStringView text);
+};
+
+// The real desktop: QMessageBox and the desktop's default applications.
+class SystemDesktop final : public Desktop {
+public:
+    bool showMessage(QWidget *parent, const MessageRequest &request) override;
+    bool openUrl(const QUrl &url) override;
+    bool openTextFile(const QString &path) override;
+};

@@ -1,0 +1,279 @@
+#include "ui/form1.h"
+
+#include "resources/siteconfig.h"
+#include "resources/texts.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
+#include "ui/keyfilters.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QUrl>
+
+namespace {
+
+constexpr int OctetAdvanceLength = 3;
+
+QStringView rejectionMessage(arith::PlanRejection rejection)
+{
+    using arith::PlanRejection;
+    namespace T = Texts::Form1;
+    switch (rejection) {
+    case PlanRejection::CountEmpty:
+        return {};
+    case PlanRejection::FirstOctetEmpty:
+    case PlanRejection::SecondOctetEmpty:
+    case PlanRejection::ThirdOctetEmpty:
+        return T::EnterAddress;
+    case PlanRejection::ClassD:
+        return T::ClassDNotSupported;
+    case PlanRejection::ClassE:
+        return T::ClassENotSupported;
+    case PlanRejection::FirstOctetInvalid:
+        return T::EnterValidAddress;
+    case PlanRejection::SecondOctetInvalid:
+    case PlanRejection::ThirdOctetInvalid:
+        return T::AddressInvalid;
+    case PlanRejection::CountInvalid:
+        return T::CountAboveZero;
+    case PlanRejection::TooManySubnets:
+        return T::TooManySubnets;
+    }
+    return {};
+}
+
+QString number(long long value)
+{
+    return QString::number(value);
+}
+
+// Selects from the caret to the end of the text, as setting only a selection length does.
+void selectToEnd(QLineEdit *box)
+{
+    box->setSelection(box->cursorPosition(), box->text().size());
+}
+
+} // namespace
+
+Form1::Form1(Desktop &desktop, QWidget *parent)
+    : QWidget(parent)
+    , m_desktop(desktop)
+{
+    registerFontFallbacks();
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    showMakerDetails();
+    connectInputBoxes();
+
+    connect(ui.Command1, &QPushButton::clicked, this, &Form1::calculate);
+    connect(ui.Command2, &QPushButton::clicked, this, &Form1::clearInput);
+    connect(ui.Command3, &QPushButton::clicked, this, &Form1::showNote);
+    connect(ui.Command4, &QPushButton::clicked, this, &Form1::copyList);
+
+    ui.Text1->setFocus();
+}
+
+Form1::~Form1()
+{
+    closeSideWindows();
+}
+
+void Form1::showMakerDetails()
+{
+    const QString home = SiteConfig::HomeUrl.toString();
+    const QString shownAddress = QUrl(home).host();
+    ui.Frame3->setTitle(QStringLiteral("青枢v1.8  %1 出品").arg(SiteConfig::Maker));
+    ui.Label18->setText(QStringLiteral("邮箱：%1").arg(SiteConfig::Email));
+    ui.Label17->setText(shownAddress);
+    ui.Label17->setToolTip(QStringLiteral("点此访问") + shownAddress);
+}
+
+void Form1::connectInputBoxes()
+{
+    for (QLineEdit *box : { ui.Text1, ui.Text2, ui.Text3, ui.Text5 })
+        box->installEventFilter(this);
+
+    connect(ui.Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui.Text1, ui.Text2); });
+    connect(ui.Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui.Text2, ui.Text3); });
+    connect(ui.Text3, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui.Text3, ui.Text5); });
+    connect(ui.Text5, &QLineEdit::textChanged, this, &Form1::countChanged);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
+        if (box) {
+            handleKeyDown(box, keyEvent);
+            const std::optional<int> code = KeyFilters::typedCharacterCode(keyEvent);
+            if (code && !KeyFilters::decimalDigits(*code))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Arrow keys, Backspace in an empty box and Enter in the count box. The key still reaches
+// the box afterwards, unless the character filter discards it.
+void Form1::handleKeyDown(QLineEdit *box, const QKeyEvent &event)
+{
+    struct Move {
+        QLineEdit *from;
+        int key;
+        QLineEdit *to;
+    };
+    const Move moves[] = {
+        { ui.Text1, Qt::Key_Right, ui.Text2 }, { ui.Text1, Qt::Key_Down, ui.Text5 },
+        { ui.Text2, Qt::Key_Left, ui.Text1 }, { ui.Text2, Qt::Key_Right, ui.Text3 },
+        { ui.Text2, Qt::Key_Down, ui.Text5 }, { ui.Text3, Qt::Key_Left, ui.Text2 },
+        { ui.Text3, Qt::Key_Down, ui.Text5 }, { ui.Text3, Qt::Key_Right, ui.Text5 },
+        { ui.Text5, Qt::Key_Up, ui.Text1 }, { ui.Text5, Qt::Key_Left, ui.Text3 },
+    };
+    for (const Move &move : moves) {
+        if (move.from == box && move.key == event.key()) {
+            move.to->setFocus();
+            return;
+        }
+    }
+
+    if (event.key() == Qt::Key_Backspace && box->text().isEmpty()) {
+        QLineEdit *previous = box == ui.Text2 ? ui.Text1 : box == ui.Text3 ? ui.Text2 : box == ui.Text5 ? ui.Text3 : nullptr;
+        if (previous) {
+            previous->setFocus();
+            selectToEnd(previous);
+            return;
+        }
+    }
+
+    if (box == ui.Text5 && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
+        calculate();
+}
+
+void Form1::advanceWhenFull(QLineEdit *box, QWidget *next)
+{
+    if (box->text().size() >= OctetAdvanceLength)
+        next->setFocus();
+}
+
+void Form1::countChanged()
+{
+    if (ui.Text5->text().isEmpty()) {
+        ui.Label10->show();
+        ui.Text5->setFocus();
+    } else {
+        ui.Label10->hide();
+    }
+    if (ui.Text5->text() == QLatin1String("0")) {
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::ErrorTitle, Texts::Form1::CountAboveZero);
+        ui.Text5->clear();
+    }
+}
+
+void Form1::calculate()
+{
+    ui.Text12->clear();
+
+    const std::string first = ui.Text1->text().toStdString();
+    const std::string second = ui.Text2->text().toStdString();
+    const std::string third = ui.Text3->text().toStdString();
+    const std::string count = ui.Text5->text().toStdString();
+    const arith::PlanOutcome outcome = arith::planSubnets({ first, second, third, count });
+
+    if (outcome.networkText) {
+        ui.Label2->setText(QString::fromStdString(*outcome.networkText));
+        ui.Label7->setText(QString::fromStdString(*outcome.classLetter));
+        ui.Label7->adjustSize();
+    }
+    if (outcome.rejection) {
+        reject(*outcome.rejection);
+        return;
+    }
+    showPlan(*outcome.plan);
+}
+
+void Form1::reject(arith::PlanRejection rejection)
+{
+    const arith::RejectionResponse response = arith::responseTo(rejection);
+    if (response.hasMessage)
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::ErrorTitle, rejectionMessage(rejection));
+    if (response.emptiesOctets) {
+        ui.Text1->clear();
+        ui.Text2->clear();
+        ui.Text3->clear();
+    }
+    if (response.emptiesCount)
+        ui.Text5->clear();
+    if (response.focus)
+        inputBox(*response.focus)->setFocus();
+}
+
+void Form1::showPlan(const arith::SubnetPlan &plan)
+{
+    ui.Text6->setText(QString::fromStdString(plan.maskText));
+    ui.Text7->setText(number(plan.hostsPerSubnet));
+    ui.Text8->setText(number(plan.subnetBits));
+    ui.Text9->setText(number(plan.maxSubnets));
+    ui.Text10->setText(number(plan.hostBits));
+    ui.Text11->setText(number(plan.hostsPerSubnet));
+}
+
+QLineEdit *Form1::inputBox(arith::InputBox box) const
+{
+    switch (box) {
+    case arith::InputBox::FirstOctet:
+        return ui.Text1;
+    case arith::InputBox::SecondOctet:
+        return ui.Text2;
+    case arith::InputBox::ThirdOctet:
+        return ui.Text3;
+    case arith::InputBox::Count:
+        return ui.Text5;
+    }
+    return ui.Text1;
+}
+
+void Form1::clearInput()
+{
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    ui.Text5->clear();
+}
+
+void Form1::showNote()
+{
+    m_desktop.inform(this, MessageIcon::Information, Texts::Form1::NoteTitle, Texts::Form1::Note);
+}
+
+void Form1::copyList()
+{
+    if (ui.Text12->isEmpty()) {
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::HintTitle, Texts::Form1::NothingToCopy);
+        return;
+    }
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(ui.Text12->text());
+    m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::SuccessTitle, Texts::Form1::Copied);
+}
+
+void Form1::closeSideWindows()
+{
+    // The side windows go with the main window, without running their own closing handlers.
+    for (QPointer<QWidget> &window : m_sideWindows)
+        delete window.data();
+    m_sideWindows.clear();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    closeSideWindows();
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// The main window: input of the network and the subnet count, the plan's results, the
+// subnet list, and the buttons that open the side tools.
+
+#include "arith/subnetplan.h"
+#include "ui_form1.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class Desktop;
+class QKeyEvent;
+class QLineEdit;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Desktop &desktop, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The calculation behind 计算 and Enter in the count box.
+    void calculate();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showMakerDetails();
+    void connectInputBoxes();
+    void handleKeyDown(QLineEdit *box, const QKeyEvent &event);
+    void advanceWhenFull(QLineEdit *box, QWidget *next);
+    void countChanged();
+    void reject(arith::PlanRejection rejection);
+    void showPlan(const arith::SubnetPlan &plan);
+    QLineEdit *inputBox(arith::InputBox box) const;
+
+    void clearInput();
+    void showNote();
+    void copyList();
+
+    // Shows the one instance of a side window, creating it when it is not open.
+    template <typename Window, typename... Args>
+    void showSideWindow(QPointer<Window> &window, Args &&...args)
+    {
+        if (!window) {
+            window = new Window(std::forward<Args>(args)...);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            m_sideWindows.emplace_back(window.data());
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    void closeSideWindows();
+
+    Ui::Form1 ui;
+    Desktop &m_desktop;
+    std::vector<QPointer<QWidget>> m_sideWindows;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// Typed-character filtering for the input boxes. A key press is reduced to the character
+// code it would type (8 for Backspace, 13 for Enter, 1 to 26 for Ctrl+letter, the
+// character itself otherwise); each box passes or discards codes by its own rule.
+// Keys that type nothing (arrows, Delete, Tab, function keys) are never filtered.
+
+#include <optional>
+
+class QKeyEvent;
+
+namespace KeyFilters {
+
+std::optional<int> typedCharacterCode(const QKeyEvent &event);
+
+// Backspace and the digits 0 to 9.
+bool decimalDigits(int code);
+
+} // namespace KeyFilters
