@@ -67,6 +67,10 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    // Designer stores whole point sizes only.
+    QFont headingFont = ui.Label1->font();
+    headingFont.setPointSizeF(10.5);
+    ui.Label1->setFont(headingFont);
     showMakerDetails();
     connectInputBoxes();
 
