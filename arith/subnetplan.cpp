@@ -152,7 +152,6 @@ PlanOutcome planSubnets(const PlanInput &input)
     const std::string networkText = std::string(input.firstOctet) + '.' + std::string(input.secondOctet) + '.'
         + std::string(input.thirdOctet) + ".0";
     outcome.networkText = networkText;
-    outcome.classLetter = networkClass.classLetter;
     outcome.networkClass = networkClass;
 
     if (!isDigitText(input.count) || digitValue(input.count) < 1)

@@ -64,7 +64,6 @@ struct PlanInput {
 struct PlanOutcome {
     // Set once the address itself is accepted, even when the count is refused afterwards.
     std::optional<std::string> networkText;
-    std::optional<std::string> classLetter;
     std::optional<NetworkClass> networkClass;
     std::optional<SubnetPlan> plan;
     std::optional<PlanRejection> rejection;

@@ -163,7 +163,7 @@ void TestSubnetPlan::addressShownBeforeCountIsRefused()
 {
     const arith::PlanOutcome tooMany = arith::planSubnets({ "192", "168", "1", "65" });
     QCOMPARE(tooMany.networkText.value_or(""), std::string("192.168.1.0"));
-    QCOMPARE(tooMany.classLetter.value_or(""), std::string("C"));
+    QCOMPARE(tooMany.networkClass.value().classLetter, std::string("C"));
 
     const arith::PlanOutcome badOctet = arith::planSubnets({ "1", "2", "300", "4" });
     QVERIFY(!badOctet.networkText);

@@ -191,7 +191,7 @@ void Form1::calculate()
 
     if (outcome.networkText) {
         ui.Label2->setText(QString::fromStdString(*outcome.networkText));
-        ui.Label7->setText(QString::fromStdString(*outcome.classLetter));
+        ui.Label7->setText(QString::fromStdString(outcome.networkClass->classLetter));
         ui.Label7->adjustSize();
     }
     if (outcome.rejection) {
