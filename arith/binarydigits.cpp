@@ -1,0 +1,100 @@
+#include "arith/binarydigits.h"
+
+#include "arith/numberconversion.h"
+
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace arith {
+
+namespace {
+
+constexpr std::size_t MaxCountedLength = std::numeric_limits<std::int16_t>::max();
+
+// The text's characters as the boxes count them (UTF-16 code units): a character outside the
+// basic plane counts twice, and a byte that is not valid UTF-8 counts once. Only the digits
+// '0' to '9' matter for their value, so every other character is kept as a non-digit.
+std::vector<char> countedCharacters(std::string_view text)
+{
+    std::vector<char> characters;
+    characters.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        std::size_t units = 1;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, units = 2;
+        bool complete = i + length <= text.size();
+        for (std::size_t k = 1; complete && k < length; ++k)
+            complete = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!complete)
+            length = 1, units = 1;
+        // A multi-byte character is never a digit; keep a single byte as itself.
+        const char shown = length == 1 ? text[i] : '\0';
+        characters.insert(characters.end(), units, shown);
+        i += length;
+    }
+    return characters;
+}
+
+std::size_t trimmedLength(const std::vector<char> &characters)
+{
+    std::size_t first = 0;
+    std::size_t end = characters.size();
+    while (first < end && characters[first] == ' ')
+        ++first;
+    while (end > first && characters[end - 1] == ' ')
+        --end;
+    return end - first;
+}
+
+} // namespace
+
+template <typename Integer>
+std::string d2b(Integer dnum)
+{
+    static_assert(std::is_same_v<Integer, std::int16_t> || std::is_same_v<Integer, std::int32_t>,
+        "the converters work with 16-bit and 32-bit numbers");
+    std::string digits;
+    while (dnum > 0) {
+        digits.insert(digits.begin(), dnum % 2 == 1 ? '1' : '0');
+        dnum /= 2;
+    }
+    return digits;
+}
+
+template std::string d2b<std::int16_t>(std::int16_t dnum);
+template std::string d2b<std::int32_t>(std::int32_t dnum);
+
+std::optional<std::int32_t> b2d(std::string_view bstr)
+{
+    const std::vector<char> characters = countedCharacters(bstr);
+    const std::size_t n = trimmedLength(characters);
+    if (n > MaxCountedLength)
+        return std::nullopt;
+
+    constexpr double Largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::size_t WidestPlace = 31;
+    double sum = 0;
+    for (std::size_t i = n; i >= 1; --i) {
+        const int value = numericValue(characters[i - 1]);
+        if (value == 0)
+            continue;
+        const std::size_t place = n - i;
+        // Every place from 2^31 up overflows on its own; the sum never goes below 0.
+        if (place >= WidestPlace)
+            return std::nullopt;
+        sum += value * static_cast<double>(std::int64_t { 1 } << place);
+        if (sum > Largest)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+} // namespace arith

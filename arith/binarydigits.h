@@ -1,0 +1,30 @@
+#pragma once
+
+// Whole numbers as strings of binary digits and back, as the two converter windows use them.
+// The mask converter works with 16-bit numbers, the base converter with 32-bit ones; the
+// digit writing is the same for both.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace arith {
+
+// The binary digits of a number, most significant first, without leading zeros or padding.
+// 0 and every negative number give the empty text. Defined for std::int16_t and std::int32_t.
+template <typename Integer>
+std::string d2b(Integer dnum);
+
+extern template std::string d2b<std::int16_t>(std::int16_t dnum);
+extern template std::string d2b<std::int32_t>(std::int32_t dnum);
+
+// Reads a text of digits as a binary number. The number of places is the length of the text
+// with leading and trailing blanks removed, while the characters are read from the text as
+// given, so leading blanks shift the reading (" 101" gives 2) and trailing ones drop out.
+// A character other than '0' to '9' counts as 0; '2' to '9' count with their own value at
+// their place ("12" gives 4). No value when the sum leaves the 32-bit range or the trimmed
+// text is longer than 32767 characters.
+std::optional<std::int32_t> b2d(std::string_view bstr);
+
+} // namespace arith
