@@ -27,6 +27,30 @@ inline constexpr QStringView Note = u"此处存在减2矛盾：RFC规定子网�
                                     u"由于IP地址严重不足，所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二";
 inline constexpr QStringView NothingToCopy = u"暂无内容可复制！";
 inline constexpr QStringView Copied = u"已复制到剪贴板！";
+inline constexpr QStringView ListAllQuestion = u"子网掩码等信息已经算出，列出所有子网需要较长时间，是否继续？";
+inline constexpr QStringView NothingToSave = u"暂无内容可保存！";
+inline constexpr QStringView OpenReportQuestion = u"划分结果已保存到当前目录下\\子网划分结果.txt，是否查看？";
+inline constexpr QStringView SaveFailedReadOnly = u"保存失败！当前目录下的子网划分结果.txt是只读文件，不能替换。";
+inline constexpr QStringView SaveFailedCannotCreate = u"保存失败！无法在当前目录下创建文件，该目录可能不允许写入。";
+inline constexpr QStringView SaveFailedCannotWrite = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.txt未被改动。";
+inline constexpr QStringView ViewerFailed = u"无法启动文本编辑器查看子网划分结果.txt！";
 } // namespace Form1
+
+// The subnet report file, in the order its lines are written.
+namespace Report {
+inline constexpr QStringView FileName = u"子网划分结果.txt";
+inline constexpr QStringView Title = u"青枢v1.8  更多作品请访问";
+inline constexpr QStringView Is = u"是";
+inline constexpr QStringView ClassSuffix = u"类IP地址";
+inline constexpr QStringView RequestedCount = u"要划分的子网数为：";
+inline constexpr QStringView Mask = u"划分后的子网掩码为：";
+inline constexpr QStringView HostsPerSubnet = u"每网段最多主机数为：";
+inline constexpr QStringView SubnetBits = u"子网位数：";
+inline constexpr QStringView MaxSubnets = u"子网最多：";
+inline constexpr QStringView NotMinusTwo = u"（本程序在计算子网时不减2，即启用子网位全0和全1）";
+inline constexpr QStringView HostBits = u"主机位数：";
+inline constexpr QStringView MaxHosts = u"主机最多：";
+inline constexpr QStringView AllSubnets = u"以下是所有子网:";
+} // namespace Report
 
 } // namespace Texts

@@ -1,5 +1,7 @@
 #include "ui/form1.h"
 
+#include "arith/numberconversion.h"
+#include "report/reportfile.h"
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
@@ -9,6 +11,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QUrl>
@@ -16,6 +19,8 @@
 namespace {
 
 constexpr int OctetAdvanceLength = 3;
+// Listing more subnets than this asks the user first.
+constexpr double AskAboveCount = 500;
 
 QStringView rejectionMessage(arith::PlanRejection rejection)
 {
@@ -50,6 +55,19 @@ QString number(long long value)
     return QString::number(value);
 }
 
+QStringView saveFailureMessage(report::SaveError error)
+{
+    switch (error) {
+    case report::SaveError::ReadOnlyFile:
+        return Texts::Form1::SaveFailedReadOnly;
+    case report::SaveError::CannotCreate:
+        return Texts::Form1::SaveFailedCannotCreate;
+    case report::SaveError::CannotWrite:
+        return Texts::Form1::SaveFailedCannotWrite;
+    }
+    return Texts::Form1::SaveFailedCannotWrite;
+}
+
 // Selects from the caret to the end of the text, as setting only a selection length does.
 void selectToEnd(QLineEdit *box)
 {
@@ -78,6 +96,7 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Form1::clearInput);
     connect(ui.Command3, &QPushButton::clicked, this, &Form1::showNote);
     connect(ui.Command4, &QPushButton::clicked, this, &Form1::copyList);
+    connect(ui.Command5, &QPushButton::clicked, this, &Form1::saveReport);
 
     ui.Text1->setFocus();
 }
@@ -199,6 +218,17 @@ void Form1::calculate()
         return;
     }
     showPlan(*outcome.plan);
+    listSubnets({ first, second, third }, *outcome.networkClass, outcome.plan->subnetBits, count);
+}
+
+// The list keeps the octets as they are now; editing the boxes later does not change it.
+void Form1::listSubnets(arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits,
+                        std::string_view count)
+{
+    const std::optional<double> requested = arith::toReal(count);
+    if (requested && *requested > AskAboveCount && !m_desktop.ask(this, Texts::Form1::ListAllQuestion))
+        return;
+    ui.Text12->setList(arith::SubnetList(std::move(octets), networkClass.classHostBits, subnetBits));
 }
 
 void Form1::reject(arith::PlanRejection rejection)
@@ -265,6 +295,26 @@ void Form1::copyList()
     clipboard->clear();
     clipboard->setText(ui.Text12->text());
     m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::SuccessTitle, Texts::Form1::Copied);
+}
+
+void Form1::saveReport()
+{
+    namespace T = Texts::Form1;
+    if (ui.Text6->text().isEmpty()) {
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
+        return;
+    }
+    const report::ReportFields fields {
+        ui.Label2->text(), ui.Label7->text(), ui.Text5->text(),  ui.Text6->text(),  ui.Text7->text(),
+        ui.Text8->text(),  ui.Text9->text(),  ui.Text10->text(), ui.Text11->text(), ui.Text12->text(),
+    };
+    const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
+    if (const std::optional<report::SaveError> error = report::writeReport(path, report::renderReport(fields))) {
+        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error));
+        return;
+    }
+    if (m_desktop.ask(this, T::OpenReportQuestion) && !m_desktop.openTextFile(path))
+        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, T::ViewerFailed);
 }
 
 void Form1::closeSideWindows()

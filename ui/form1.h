@@ -3,6 +3,7 @@
 // The main window: input of the network and the subnet count, the plan's results, the
 // subnet list, and the buttons that open the side tools.
 
+#include "arith/subnetlist.h"
 #include "arith/subnetplan.h"
 #include "ui_form1.h"
 
@@ -41,6 +42,9 @@ private:
     void clearInput();
     void showNote();
     void copyList();
+    void listSubnets(arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits,
+                     std::string_view count);
+    void saveReport();
 
     // Shows the one instance of a side window, creating it when it is not open.
     template <typename Window, typename... Args>

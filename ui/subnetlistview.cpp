@@ -1,24 +1,247 @@
 #include "ui/subnetlistview.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TextMargin = 3;
+
+} // namespace
+
 SubnetListView::SubnetListView(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    updateScrollRange();
 }
 
 void SubnetListView::clear()
 {
-    m_text.clear();
-    viewport()->update();
+    setList(arith::SubnetList());
 }
 
 bool SubnetListView::isEmpty() const
 {
-    return m_text.isEmpty();
+    return m_list.isEmpty();
+}
+
+void SubnetListView::setList(arith::SubnetList list)
+{
+    m_list = std::move(list);
+    m_anchor = -1;
+    m_current = -1;
+    updateScrollRange();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    viewport()->update();
 }
 
 QString SubnetListView::text() const
 {
-    return m_text;
+    return linesText(0, lineCount());
+}
+
+QString SubnetListView::selectedText() const
+{
+    if (!hasSelection())
+        return {};
+    return linesText(std::min(m_anchor, m_current), std::max(m_anchor, m_current) + 1);
+}
+
+// Formats the lines into one buffer; the lines are ASCII, so the conversion is a plain widening.
+QString SubnetListView::linesText(int first, int end) const
+{
+    QByteArray buffer(qsizetype(m_list.textSize(first, end)), Qt::Uninitialized);
+    m_list.writeText(first, end, buffer.data());
+    return QString::fromUtf8(buffer);
+}
+
+void SubnetListView::selectAll()
+{
+    if (isEmpty())
+        return;
+    m_anchor = 0;
+    m_current = lineCount() - 1;
+    viewport()->update();
+}
+
+void SubnetListView::copy() const
+{
+    if (hasSelection())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+int SubnetListView::firstVisibleLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+int SubnetListView::visibleLineCount() const
+{
+    return std::max(1, viewport()->height() / lineHeight());
+}
+
+int SubnetListView::lineHeight() const
+{
+    return std::max(1, fontMetrics().lineSpacing());
+}
+
+int SubnetListView::lineAt(int y) const
+{
+    const int row = y >= 0 ? y / lineHeight() : -1;
+    return std::clamp(firstVisibleLine() + row, 0, std::max(0, lineCount() - 1));
+}
+
+void SubnetListView::updateScrollRange()
+{
+    const int visible = visibleLineCount();
+    verticalScrollBar()->setRange(0, std::max(0, lineCount() - visible));
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void SubnetListView::moveCurrentTo(int line, bool extendSelection)
+{
+    if (isEmpty())
+        return;
+    line = std::clamp(line, 0, lineCount() - 1);
+    if (!extendSelection || !hasSelection())
+        m_anchor = line;
+    m_current = line;
+    ensureLineVisible(line);
+    viewport()->update();
+}
+
+void SubnetListView::ensureLineVisible(int line)
+{
+    const int first = firstVisibleLine();
+    const int visible = visibleLineCount();
+    if (line < first)
+        verticalScrollBar()->setValue(line);
+    else if (line >= first + visible)
+        verticalScrollBar()->setValue(line - visible + 1);
+}
+
+void SubnetListView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    const int height = lineHeight();
+    const int width = viewport()->width();
+    const int first = firstVisibleLine();
+    const int end = std::min(lineCount(), first + viewport()->height() / height + 1);
+    const int selectionFirst = std::min(m_anchor, m_current);
+    const int selectionLast = std::max(m_anchor, m_current);
+    for (int line = first; line < end; ++line) {
+        const QRect row(0, (line - first) * height, width, height);
+        const bool selected = hasSelection() && line >= selectionFirst && line <= selectionLast;
+        if (selected)
+            painter.fillRect(row, palette().brush(QPalette::Highlight));
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(row.adjusted(TextMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromStdString(m_list.line(line)));
+    }
+}
+
+void SubnetListView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+bool SubnetListView::event(QEvent *event)
+{
+    // Copy and select-all belong to the list while it has the focus, not to any shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->matches(QKeySequence::Copy) || keyEvent->matches(QKeySequence::SelectAll)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void SubnetListView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
+
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    // With nothing selected, a move starts by selecting the first line in view.
+    const int from = hasSelection() ? m_current : firstVisibleLine();
+    const int step = hasSelection() ? 1 : 0;
+    const int page = hasSelection() ? visibleLineCount() : 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveCurrentTo(from - step, shift);
+        break;
+    case Qt::Key_Down:
+        moveCurrentTo(from + step, shift);
+        break;
+    case Qt::Key_PageUp:
+        moveCurrentTo(from - page, shift);
+        break;
+    case Qt::Key_PageDown:
+        moveCurrentTo(from + page, shift);
+        break;
+    case Qt::Key_Home:
+        if (!control) {
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+        }
+        moveCurrentTo(0, shift);
+        break;
+    case Qt::Key_End:
+        if (!control) {
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+        }
+        moveCurrentTo(lineCount() - 1, shift);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SubnetListView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    moveCurrentTo(lineAt(event->position().toPoint().y()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void SubnetListView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    // Dragging past an edge picks the line beyond it, which scrolls one line per move.
+    moveCurrentTo(lineAt(event->position().toPoint().y()), true);
 }

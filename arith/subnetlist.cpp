@@ -1,0 +1,147 @@
+#include "arith/subnetlist.h"
+
+#include "arith/numberconversion.h"
+#include "arith/subnetplan.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace arith {
+
+namespace {
+
+constexpr int OctetBits = 8;
+constexpr char LineEnd[] = "\r\n";
+constexpr std::size_t LineEndSize = 2;
+
+// Decimal texts of 0 to 255, so a million lines need no number formatting.
+struct OctetText {
+    char digits[3];
+    std::uint8_t size;
+};
+
+constexpr std::array<OctetText, 256> makeOctetTexts()
+{
+    std::array<OctetText, 256> table {};
+    for (int value = 0; value < 256; ++value) {
+        OctetText &text = table[std::size_t(value)];
+        if (value >= 100) {
+            text.digits[0] = char('0' + value / 100);
+            text.digits[1] = char('0' + value / 10 % 10);
+            text.digits[2] = char('0' + value % 10);
+            text.size = 3;
+        } else if (value >= 10) {
+            text.digits[0] = char('0' + value / 10);
+            text.digits[1] = char('0' + value % 10);
+            text.size = 2;
+        } else {
+            text.digits[0] = char('0' + value);
+            text.size = 1;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<OctetText, 256> OctetTexts256 = makeOctetTexts();
+
+} // namespace
+
+std::string byteToBin(std::int32_t m, int subnetBits, std::string_view mask, const OctetTexts &octets)
+{
+    std::string digits;
+    while (m > 0) {
+        digits.insert(digits.begin(), char('0' + m % 2));
+        m /= 2;
+    }
+    const std::string padded = std::string(std::size_t(subnetBits), '0') + digits;
+    std::string bits = padded.substr(padded.size() - std::size_t(subnetBits));
+    bits += mask.substr(std::min(mask.size(), std::size_t(subnetBits)));
+
+    const auto group = [&bits](std::size_t index) {
+        return displayNumber(binToByte(std::string_view(bits).substr(index * OctetBits, OctetBits)));
+    };
+    switch (bits.size()) {
+    case 24:
+        return octets.first + '.' + group(0) + '.' + group(1) + '.' + group(2);
+    case 16:
+        return octets.first + '.' + octets.second + '.' + group(0) + '.' + group(1);
+    default:
+        return octets.first + '.' + octets.second + '.' + octets.third + '.' + group(0);
+    }
+}
+
+SubnetList::SubnetList(OctetTexts octets, int classHostBits, int subnetBits)
+    : m_octets(std::move(octets))
+    , m_classHostBits(classHostBits)
+    , m_subnetBits(subnetBits)
+    , m_listed(true)
+{
+    m_prefix = m_octets.first + '.';
+    if (classHostBits <= 16)
+        m_prefix += m_octets.second + '.';
+    if (classHostBits <= 8)
+        m_prefix += m_octets.third + '.';
+}
+
+std::int32_t SubnetList::count() const
+{
+    return m_listed ? std::int32_t(1) << m_subnetBits : 0;
+}
+
+std::string SubnetList::line(std::int32_t i) const
+{
+    return byteToBin(i, m_subnetBits, std::string(std::size_t(m_classHostBits), '0'), m_octets);
+}
+
+// Subnet i's bits followed by the host bits, all zero: the octets after the network part.
+std::uint32_t SubnetList::addressBits(std::int32_t i) const
+{
+    return std::uint32_t(i) << (m_classHostBits - m_subnetBits);
+}
+
+std::size_t SubnetList::textSize(std::int32_t first, std::int32_t end) const
+{
+    if (end <= first)
+        return 0;
+    const int octets = m_classHostBits / OctetBits;
+    // The prefix, the dots between the octets and the line end are the same on every line.
+    std::size_t size = std::size_t(end - first) * (m_prefix.size() + std::size_t(octets - 1) + LineEndSize);
+    for (std::int32_t i = first; i < end; ++i) {
+        const std::uint32_t bits = addressBits(i);
+        for (int octet = octets - 1; octet >= 0; --octet)
+            size += OctetTexts256[(bits >> (octet * OctetBits)) & 0xFF].size;
+    }
+    return size;
+}
+
+char *SubnetList::writeText(std::int32_t first, std::int32_t end, char *out) const
+{
+    const int octets = m_classHostBits / OctetBits;
+    const char *prefix = m_prefix.data();
+    const std::size_t prefixSize = m_prefix.size();
+    for (std::int32_t i = first; i < end; ++i) {
+        std::memcpy(out, prefix, prefixSize);
+        out += prefixSize;
+        const std::uint32_t bits = addressBits(i);
+        for (int octet = octets - 1; octet >= 0; --octet) {
+            const OctetText &text = OctetTexts256[(bits >> (octet * OctetBits)) & 0xFF];
+            std::memcpy(out, text.digits, 3);
+            out += text.size;
+            *out = '.';
+            out += octet > 0 ? 1 : 0;
+        }
+        std::memcpy(out, LineEnd, LineEndSize);
+        out += LineEndSize;
+    }
+    return out;
+}
+
+std::string SubnetList::text() const
+{
+    std::string text(textSize(0, count()), '\0');
+    writeText(0, count(), text.data());
+    return text;
+}
+
+} // namespace arith

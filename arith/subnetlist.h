@@ -1,0 +1,56 @@
+#pragma once
+
+// The list of every subnet of a plan, one network address per line. The list is a model:
+// it keeps the octet texts as they stood when the plan was made, the class's host bits
+// and the subnet bits, and builds line i only when it is asked for. The whole text (or a
+// run of lines) is formatted straight into one buffer, each line followed by CR LF.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace arith {
+
+// The first three octets exactly as typed; a line uses only those of the class's network part.
+struct OctetTexts {
+    std::string first;
+    std::string second;
+    std::string third;
+};
+
+// The dotted network address of subnet m: m as subnetBits binary digits, followed by the
+// rest of the class's host-zero string mask, turned into octets after the typed network part.
+std::string byteToBin(std::int32_t m, int subnetBits, std::string_view mask, const OctetTexts &octets);
+
+class SubnetList {
+public:
+    // The empty list: nothing listed.
+    SubnetList() = default;
+    // All 2^subnetBits subnets of a class with classHostBits (24, 16 or 8) host bits.
+    SubnetList(OctetTexts octets, int classHostBits, int subnetBits);
+
+    bool isEmpty() const { return count() == 0; }
+    std::int32_t count() const;
+    // Line i (0 <= i < count()) without its line end.
+    std::string line(std::int32_t i) const;
+
+    // Bytes of lines [first, end), each followed by CR LF.
+    std::size_t textSize(std::int32_t first, std::int32_t end) const;
+    // Writes lines [first, end), each followed by CR LF, to out, which holds at least
+    // textSize(first, end) bytes; returns the end of what was written.
+    char *writeText(std::int32_t first, std::int32_t end, char *out) const;
+    // Every line followed by CR LF; empty for the empty list.
+    std::string text() const;
+
+private:
+    std::uint32_t addressBits(std::int32_t i) const;
+
+    OctetTexts m_octets;
+    std::string m_prefix; // the typed network octets, each followed by "."
+    int m_classHostBits = 0;
+    int m_subnetBits = 0;
+    bool m_listed = false;
+};
+
+} // namespace arith

@@ -1,0 +1,133 @@
+#include "arith/subnetlist.h"
+
+#include <QTest>
+
+#include <string>
+
+class TestSubnetList : public QObject {
+    Q_OBJECT
+private slots:
+    void lines_data();
+    void lines();
+    void classAWithTenSubnetBits();
+    void largestListAsText();
+    void runOfLines_data();
+    void runOfLines();
+    void emptyList();
+};
+
+void TestSubnetList::lines_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("third");
+    QTest::addColumn<int>("classHostBits");
+    QTest::addColumn<int>("subnetBits");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("class C with 2 subnet bits gives the four quarters")
+        << QByteArray("192") << QByteArray("168") << QByteArray("1") << 8 << 2
+        << QByteArray("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n");
+    QTest::newRow("class C with 3 subnet bits, asked for 5, gives 8 lines in steps of 32")
+        << QByteArray("192") << QByteArray("168") << QByteArray("1") << 8 << 3
+        << QByteArray("192.168.1.0\r\n192.168.1.32\r\n192.168.1.64\r\n192.168.1.96\r\n"
+                      "192.168.1.128\r\n192.168.1.160\r\n192.168.1.192\r\n192.168.1.224\r\n");
+    QTest::newRow("class B with 2 subnet bits")
+        << QByteArray("172") << QByteArray("16") << QByteArray("0") << 16 << 2
+        << QByteArray("172.16.0.0\r\n172.16.64.0\r\n172.16.128.0\r\n172.16.192.0\r\n");
+    QTest::newRow("class B leaves a typed third octet out")
+        << QByteArray("172") << QByteArray("16") << QByteArray("9") << 16 << 1
+        << QByteArray("172.16.0.0\r\n172.16.128.0\r\n");
+    QTest::newRow("class A keeps leading zeros and leaves the typed octets 5 and 7 out")
+        << QByteArray("010") << QByteArray("5") << QByteArray("7") << 24 << 2
+        << QByteArray("010.0.0.0\r\n010.64.0.0\r\n010.128.0.0\r\n010.192.0.0\r\n");
+    QTest::newRow("class C with leading zeros in every octet")
+        << QByteArray("0192") << QByteArray("00168") << QByteArray("001") << 8 << 1
+        << QByteArray("0192.00168.001.0\r\n0192.00168.001.128\r\n");
+    QTest::newRow("count 1 in class A is the class network")
+        << QByteArray("10") << QByteArray("0") << QByteArray("0") << 24 << 0 << QByteArray("10.0.0.0\r\n");
+    QTest::newRow("count 1 in class B is the class network")
+        << QByteArray("172") << QByteArray("16") << QByteArray("0") << 16 << 0 << QByteArray("172.16.0.0\r\n");
+    QTest::newRow("count 1 in class C is the class network")
+        << QByteArray("192") << QByteArray("168") << QByteArray("1") << 8 << 0 << QByteArray("192.168.1.0\r\n");
+}
+
+void TestSubnetList::lines()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, third);
+    QFETCH(int, classHostBits);
+    QFETCH(int, subnetBits);
+    QFETCH(QByteArray, text);
+
+    const arith::SubnetList list({ first.toStdString(), second.toStdString(), third.toStdString() }, classHostBits,
+                                 subnetBits);
+    QCOMPARE(QByteArray::fromStdString(list.text()), text);
+
+    // Each line on its own, as the view draws it, agrees with the whole text.
+    std::string joined;
+    for (std::int32_t i = 0; i < list.count(); ++i)
+        joined += list.line(i) + "\r\n";
+    QCOMPARE(QByteArray::fromStdString(joined), text);
+}
+
+void TestSubnetList::classAWithTenSubnetBits()
+{
+    const arith::SubnetList list({ "10", "0", "0" }, 24, 10);
+    QCOMPARE(list.count(), 1024);
+    QCOMPARE(list.line(0), std::string("10.0.0.0"));
+    QCOMPARE(list.line(1), std::string("10.0.64.0"));
+    QCOMPARE(list.line(2), std::string("10.0.128.0"));
+    QCOMPARE(list.line(3), std::string("10.0.192.0"));
+    QCOMPARE(list.line(4), std::string("10.1.0.0"));
+    QCOMPARE(list.line(1023), std::string("10.255.192.0"));
+}
+
+void TestSubnetList::largestListAsText()
+{
+    const arith::SubnetList list({ "10", "0", "0" }, 24, 22);
+    QCOMPARE(list.count(), 4194304);
+    const std::string text = list.text();
+    QCOMPARE(text.size(), std::size_t(61669376));
+    QCOMPARE(QByteArray::fromStdString(text.substr(0, 20)), QByteArray("10.0.0.0\r\n10.0.0.4\r\n"));
+    QCOMPARE(QByteArray::fromStdString(text.substr(text.size() - 32)),
+             QByteArray("10.255.255.248\r\n10.255.255.252\r\n"));
+}
+
+void TestSubnetList::runOfLines_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("one line in the middle") << 1 << 2 << QByteArray("172.16.0.4\r\n");
+    QTest::newRow("a run across a change of the third octet")
+        << 63 << 66 << QByteArray("172.16.0.252\r\n172.16.1.0\r\n172.16.1.4\r\n");
+    QTest::newRow("the last line") << 16383 << 16384 << QByteArray("172.16.255.252\r\n");
+    QTest::newRow("no lines") << 5 << 5 << QByteArray();
+}
+
+void TestSubnetList::runOfLines()
+{
+    QFETCH(int, first);
+    QFETCH(int, end);
+    QFETCH(QByteArray, text);
+
+    const arith::SubnetList list({ "172", "16", "0" }, 16, 14);
+    QByteArray buffer(qsizetype(list.textSize(first, end)), '\0');
+    const char *written = list.writeText(first, end, buffer.data());
+    QCOMPARE(written - buffer.constData(), buffer.size());
+    QCOMPARE(buffer, text);
+}
+
+void TestSubnetList::emptyList()
+{
+    const arith::SubnetList list;
+    QVERIFY(list.isEmpty());
+    QCOMPARE(list.count(), 0);
+    QCOMPARE(list.text(), std::string());
+}
+
+QTEST_APPLESS_MAIN(TestSubnetList)
+#include "tst_subnetlist.moc"
