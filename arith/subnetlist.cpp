@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace arith {
 
 namespace {
 
 constexpr int OctetBits = 8;
-constexpr char LineEnd[] = "\r\n";
 constexpr std::size_t LineEndSize = 2;
 
 // Decimal texts of 0 to 255, so a million lines need no number formatting.
@@ -115,27 +113,34 @@ std::size_t SubnetList::textSize(std::int32_t first, std::int32_t end) const
     return size;
 }
 
-char *SubnetList::writeText(std::int32_t first, std::int32_t end, char *out) const
+template <typename Char>
+Char *SubnetList::writeText(std::int32_t first, std::int32_t end, Char *out) const
 {
     const int octets = m_classHostBits / OctetBits;
     const char *prefix = m_prefix.data();
     const std::size_t prefixSize = m_prefix.size();
     for (std::int32_t i = first; i < end; ++i) {
-        std::memcpy(out, prefix, prefixSize);
-        out += prefixSize;
+        out = std::copy(prefix, prefix + prefixSize, out);
         const std::uint32_t bits = addressBits(i);
         for (int octet = octets - 1; octet >= 0; --octet) {
             const OctetText &text = OctetTexts256[(bits >> (octet * OctetBits)) & 0xFF];
-            std::memcpy(out, text.digits, 3);
+            // Three digits are always copied; the ones past a shorter octet are overwritten
+            // by what follows it, at the latest by the line end.
+            out[0] = Char(text.digits[0]);
+            out[1] = Char(text.digits[1]);
+            out[2] = Char(text.digits[2]);
             out += text.size;
-            *out = '.';
-            out += octet > 0 ? 1 : 0;
+            if (octet > 0)
+                *out++ = Char('.');
         }
-        std::memcpy(out, LineEnd, LineEndSize);
-        out += LineEndSize;
+        *out++ = Char('\r');
+        *out++ = Char('\n');
     }
     return out;
 }
+
+template char *SubnetList::writeText<char>(std::int32_t, std::int32_t, char *) const;
+template char16_t *SubnetList::writeText<char16_t>(std::int32_t, std::int32_t, char16_t *) const;
 
 std::string SubnetList::text() const
 {

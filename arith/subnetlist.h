@@ -35,11 +35,15 @@ public:
     // Line i (0 <= i < count()) without its line end.
     std::string line(std::int32_t i) const;
 
-    // Bytes of lines [first, end), each followed by CR LF.
+    // Characters of lines [first, end), each followed by CR LF. The lines are ASCII, as the
+    // plan accepts only decimal digits in the octets, so this is also their size in UTF-8
+    // and in UTF-16 code units.
     std::size_t textSize(std::int32_t first, std::int32_t end) const;
     // Writes lines [first, end), each followed by CR LF, to out, which holds at least
-    // textSize(first, end) bytes; returns the end of what was written.
-    char *writeText(std::int32_t first, std::int32_t end, char *out) const;
+    // textSize(first, end) characters; returns the end of what was written. Char is char
+    // or char16_t.
+    template <typename Char>
+    Char *writeText(std::int32_t first, std::int32_t end, Char *out) const;
     // Every line followed by CR LF; empty for the empty list.
     std::string text() const;
 

@@ -17,11 +17,11 @@ constexpr int ShortRuleLength = 8;
 constexpr int ZoneWidth = 14;
 constexpr char LineEnd[] = "\r\n";
 
-bool isAscii(QStringView text)
+bool isAscii(QByteArrayView bytes)
 {
-    char16_t bits = 0;
-    for (const QChar c : text)
-        bits |= c.unicode();
+    unsigned char bits = 0;
+    for (const char c : bytes)
+        bits |= static_cast<unsigned char>(c);
     return bits < 0x80;
 }
 
@@ -32,22 +32,6 @@ qsizetype columns(QStringView text)
     for (const QChar c : text)
         count += c.isLowSurrogate() ? 0 : 1;
     return count;
-}
-
-// ASCII is the same single bytes in code page 936, so the long subnet list, which is all
-// ASCII, skips the converter and goes straight into the report's buffer.
-void appendCodePage936(QByteArray &bytes, QStringView text)
-{
-    if (!isAscii(text)) {
-        QStringEncoder encoder("windows-936");
-        bytes += encoder.encode(text);
-        return;
-    }
-    const qsizetype at = bytes.size();
-    bytes.resize(at + text.size());
-    char *out = bytes.data() + at;
-    for (const QChar c : text)
-        *out++ = char(c.unicode());
 }
 
 void appendLine(QString &text, std::initializer_list<QStringView> parts)
@@ -61,12 +45,11 @@ void appendLine(QString &text, std::initializer_list<QStringView> parts)
 
 QByteArray toCodePage936(QStringView text)
 {
-    QByteArray bytes;
-    appendCodePage936(bytes, text);
-    return bytes;
+    QStringEncoder encoder("windows-936");
+    return encoder.encode(text);
 }
 
-QByteArray renderReport(const ReportFields &fields)
+QByteArrayList renderReport(const ReportFields &fields)
 {
     namespace T = Texts::Report;
     const QString longRule(LongRuleLength, QChar(EmDash));
@@ -100,15 +83,13 @@ QByteArray renderReport(const ReportFields &fields)
     appendLine(footer, {});
     appendLine(footer, { shortRule });
 
-    QByteArray bytes;
-    bytes.reserve(2 * (header.size() + footer.size()) + fields.subnetList.size());
-    appendCodePage936(bytes, header);
-    appendCodePage936(bytes, fields.subnetList);
-    appendCodePage936(bytes, footer);
-    return bytes;
+    // ASCII is the same single bytes in code page 936.
+    const QByteArray list
+        = isAscii(fields.subnetList) ? fields.subnetList : toCodePage936(QString::fromUtf8(fields.subnetList));
+    return { toCodePage936(header), list, toCodePage936(footer) };
 }
 
-std::optional<SaveError> writeReport(const QString &path, QByteArrayView bytes)
+std::optional<SaveError> writeReport(const QString &path, const QByteArrayList &parts)
 {
     const QFileInfo target(path);
     if (target.isDir())
@@ -121,9 +102,11 @@ std::optional<SaveError> writeReport(const QString &path, QByteArrayView bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return SaveError::CannotCreate;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        file.cancelWriting();
-        return SaveError::CannotWrite;
+    for (const QByteArray &part : parts) {
+        if (file.write(part) != part.size()) {
+            file.cancelWriting();
+            return SaveError::CannotWrite;
+        }
     }
     if (!file.commit())
         return SaveError::CannotWrite;

@@ -5,6 +5,7 @@
 // writing them to disk are apart, so the bytes can be checked without a file.
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringView>
 
@@ -23,13 +24,16 @@ struct ReportFields {
     QString maxSubnets;     // Text9
     QString hostBits;       // Text10
     QString maxHosts;       // Text11
-    QString subnetList;     // Text12: every subnet followed by CR LF
+    QByteArray subnetList;  // Text12 in UTF-8: every subnet followed by CR LF
 };
 
 // Characters that code page 936 cannot hold become "?".
 QByteArray toCodePage936(QStringView text);
 
-QByteArray renderReport(const ReportFields &fields);
+// The report's bytes in the order they go into the file: the lines before the list, the
+// list, the lines after it. An ASCII list (as every subnet list is) is passed on as it
+// is, so four million lines are not copied again.
+QByteArrayList renderReport(const ReportFields &fields);
 
 enum class SaveError {
     ReadOnlyFile,  // a file of that name is there and is read-only
@@ -39,6 +43,6 @@ enum class SaveError {
 
 // Writes the bytes to a temporary file beside path and renames it over path when complete,
 // so a failed save leaves whatever stood at path as it was.
-std::optional<SaveError> writeReport(const QString &path, QByteArrayView bytes);
+std::optional<SaveError> writeReport(const QString &path, const QByteArrayList &parts);
 
 } // namespace report

@@ -21,7 +21,7 @@ report::ReportFields exampleFields()
         QStringLiteral("192.168.1.0"), QStringLiteral("C"),  QStringLiteral("4"),
         QStringLiteral("255.255.255.192"), QStringLiteral("62"), QStringLiteral("2"),
         QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("62"),
-        QStringLiteral("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"),
+        QByteArray("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"),
     };
 }
 
@@ -67,7 +67,7 @@ void TestReport::exampleMatchesFixture()
     // The fixture holds the default home page; a build may set another.
     expected.replace("http://www.example.com/", SiteConfig::HomeUrl.toLatin1());
 
-    const QByteArray bytes = report::renderReport(exampleFields());
+    const QByteArray bytes = report::renderReport(exampleFields()).join();
     QCOMPARE(bytes, expected);
     QCOMPARE(linesOf(bytes).size(), 24);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
@@ -92,7 +92,7 @@ void TestReport::zonePaddingOfLine11()
 
     report::ReportFields fields = exampleFields();
     fields.maxSubnets = maxSubnets;
-    const QByteArray line = linesOf(report::renderReport(fields)).at(10);
+    const QByteArray line = linesOf(report::renderReport(fields).join()).at(10);
     QVERIFY(line.endsWith('\r'));
     QStringDecoder decoder("windows-936");
     QCOMPARE(QString(decoder.decode(line.chopped(1))), line11);
@@ -102,7 +102,7 @@ void TestReport::declinedListingLeavesOneEmptyLine()
 {
     report::ReportFields fields = exampleFields();
     fields.subnetList.clear();
-    const QByteArray bytes = report::renderReport(fields);
+    const QByteArray bytes = report::renderReport(fields).join();
     const QByteArray shortRule = QByteArray("\xA1\xAA").repeated(8);
     QVERIFY(bytes.endsWith("\xD2\xD4\xCF\xC2\xCA\xC7\xCB\xF9\xD3\xD0\xD7\xD3\xCD\xF8:\r\n" + shortRule + "\r\n\r\n"
                            + shortRule + "\r\n"));
@@ -113,10 +113,13 @@ void TestReport::charactersOutsideCodePage936BecomeQuestionMarks()
 {
     report::ReportFields fields = exampleFields();
     fields.requestedCount = QStringLiteral("4\U0001F600\u0250");
-    const QByteArray line = linesOf(report::renderReport(fields)).at(6);
+    // A list that is not ASCII goes through the same conversion: "１" is A3 B1 in code page 936.
+    fields.subnetList = QStringLiteral("\uFF11\U0001F600\r\n").toUtf8();
+    const QList<QByteArray> lines = linesOf(report::renderReport(fields).join());
     // 要划分的子网数为：
-    QCOMPARE(line, QByteArray("\xD2\xAA\xBB\xAE\xB7\xD6\xB5\xC4\xD7\xD3\xCD\xF8\xCA\xFD\xCE\xAA\xA3\xBA"
-                              "4??\r"));
+    QCOMPARE(lines.at(6), QByteArray("\xD2\xAA\xBB\xAE\xB7\xD6\xB5\xC4\xD7\xD3\xCD\xF8\xCA\xFD\xCE\xAA\xA3\xBA"
+                                     "4??\r"));
+    QCOMPARE(lines.at(18), QByteArray("\xA3\xB1?\r"));
 }
 
 void TestReport::writeReplacesLongerReportWhole()
@@ -125,7 +128,7 @@ void TestReport::writeReplacesLongerReportWhole()
     const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
     QVERIFY(writeFile(path, QByteArray(4096, 'x')));
 
-    QCOMPARE(report::writeReport(path, "new report\r\n"), std::nullopt);
+    QCOMPARE(report::writeReport(path, { "new report", "\r\n" }), std::nullopt);
     QCOMPARE(readFile(path), QByteArray("new report\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("子网划分结果.txt") });
 }
@@ -153,7 +156,7 @@ void TestReport::failedWriteKeepsPreviousReport()
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
 
-    QCOMPARE(report::writeReport(path, "new report\r\n"), error);
+    QCOMPARE(report::writeReport(path, { "new report\r\n" }), error);
     if (!targetIsDirectory)
         QCOMPARE(readFile(path), QByteArray("previous report\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -306,7 +306,7 @@ void Form1::saveReport()
     }
     const report::ReportFields fields {
         ui.Label2->text(), ui.Label7->text(), ui.Text5->text(),  ui.Text6->text(),  ui.Text7->text(),
-        ui.Text8->text(),  ui.Text9->text(),  ui.Text10->text(), ui.Text11->text(), ui.Text12->text(),
+        ui.Text8->text(),  ui.Text9->text(),  ui.Text10->text(), ui.Text11->text(), ui.Text12->textUtf8(),
     };
     const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
     if (const std::optional<report::SaveError> error = report::writeReport(path, report::renderReport(fields))) {

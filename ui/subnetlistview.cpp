@@ -63,12 +63,19 @@ QString SubnetListView::selectedText() const
     return linesText(std::min(m_anchor, m_current), std::max(m_anchor, m_current) + 1);
 }
 
-// Formats the lines into one buffer; the lines are ASCII, so the conversion is a plain widening.
+// The lines are formatted straight into the string's own buffer.
 QString SubnetListView::linesText(int first, int end) const
 {
-    QByteArray buffer(qsizetype(m_list.textSize(first, end)), Qt::Uninitialized);
-    m_list.writeText(first, end, buffer.data());
-    return QString::fromUtf8(buffer);
+    QString text(qsizetype(m_list.textSize(first, end)), Qt::Uninitialized);
+    m_list.writeText(first, end, reinterpret_cast<char16_t *>(text.data()));
+    return text;
+}
+
+QByteArray SubnetListView::textUtf8() const
+{
+    QByteArray text(qsizetype(m_list.textSize(0, lineCount())), Qt::Uninitialized);
+    m_list.writeText(0, lineCount(), text.data());
+    return text;
 }
 
 void SubnetListView::selectAll()

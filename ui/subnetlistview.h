@@ -8,6 +8,7 @@
 #include "arith/subnetlist.h"
 
 #include <QAbstractScrollArea>
+#include <QByteArray>
 #include <QString>
 
 class SubnetListView : public QAbstractScrollArea {
@@ -23,6 +24,8 @@ public:
 
     // Every line followed by CR LF; empty when nothing is listed.
     QString text() const;
+    // The same text in UTF-8, for files: half the size of text().
+    QByteArray textUtf8() const;
     // The selected lines, each followed by CR LF; empty when nothing is selected.
     QString selectedText() const;
     void selectAll();
