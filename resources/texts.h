@@ -53,4 +53,18 @@ inline constexpr QStringView MaxHosts = u"主机最多：";
 inline constexpr QStringView AllSubnets = u"以下是所有子网:";
 } // namespace Report
 
+// The update check's messages, shown only when the check runs on demand.
+namespace Update {
+inline constexpr QStringView Title = u"提示！";
+inline constexpr QStringView NoNetwork = u"没有检测到网络！";
+inline constexpr QStringView NoNewVersion = u"暂无新版本！";
+} // namespace Update
+
+namespace FrmAbout {
+// %1 is the maker's name.
+inline constexpr QStringView RightsNotice = u"版权所有 © 2013 %1";
+inline constexpr QStringView EmailLabel = u"邮箱：";
+inline constexpr QStringView SiteLabel = u"网站：";
+} // namespace FrmAbout
+
 } // namespace Texts

@@ -1,13 +1,17 @@
 #pragma once
 
-// Start-up: shows the main window, then does the work that follows its appearance.
+// Start-up: loads the main window, which runs the silent update check, shows it, then
+// writes the support files.
 
 class Desktop;
 class Form1;
+class QUrl;
 
 namespace Module1 {
 
-// Creates and shows the main window centred on the screen; the caller owns the result.
+// Starts with the version file of the build settings; the caller owns the result.
 Form1 *start(Desktop &desktop);
+// Starts with the version file at versionUrl.
+Form1 *start(Desktop &desktop, const QUrl &versionUrl);
 
 } // namespace Module1

@@ -6,6 +6,7 @@
 #include "resources/texts.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
+#include "ui/frmabout.h"
 #include "ui/keyfilters.h"
 
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QUrl>
 
 namespace {
@@ -96,6 +98,8 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Form1::clearInput);
     connect(ui.Command3, &QPushButton::clicked, this, &Form1::showNote);
     connect(ui.Command4, &QPushButton::clicked, this, &Form1::copyList);
+    connect(ui.Command6, &QPushButton::clicked, this, [this] { showSideWindow(m_about, m_desktop, m_updateChecker); });
+    ui.Label17->installEventFilter(this);
     connect(ui.Command5, &QPushButton::clicked, this, &Form1::saveReport);
 
     ui.Text1->setFocus();
@@ -129,6 +133,11 @@ void Form1::connectInputBoxes()
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui.Label17 && event->type() == QEvent::MouseButtonRelease) {
+        const auto &mouse = static_cast<const QMouseEvent &>(*event);
+        if (mouse.button() == Qt::LeftButton && ui.Label17->rect().contains(mouse.position().toPoint()))
+            openInBrowser(m_desktop, SiteConfig::HomeUrl);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *box = qobject_cast<QLineEdit *>(watched);
         const auto &keyEvent = static_cast<const QKeyEvent &>(*event);

@@ -5,6 +5,7 @@
 
 #include "arith/subnetlist.h"
 #include "arith/subnetplan.h"
+#include "ui/updatechecker.h"
 #include "ui_form1.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class Desktop;
+class FrmAbout;
 class QKeyEvent;
 class QLineEdit;
 
@@ -24,6 +26,9 @@ public:
 
     // The calculation behind 计算 and Enter in the count box.
     void calculate();
+
+    // The update check that start-up runs silently and the About box on demand.
+    UpdateChecker &updateChecker() { return m_updateChecker; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,4 +69,6 @@ private:
     Ui::Form1 ui;
     Desktop &m_desktop;
     std::vector<QPointer<QWidget>> m_sideWindows;
+    UpdateChecker m_updateChecker { m_desktop };
+    QPointer<FrmAbout> m_about;
 };

@@ -1,0 +1,57 @@
+#include "startup/supportfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace Module1 {
+
+QString getTempDirectory()
+{
+    return QDir::tempPath();
+}
+
+bool extractSupportFile(int id, QStringView type, const QString &targetPath)
+{
+    const QFileInfo target(targetPath);
+    // A file that could not be opened for writing is skipped. A symbolic link is not looked
+    // through: the link itself is what gets replaced.
+    if (target.exists() && !target.isSymLink() && !target.isWritable())
+        return false;
+
+    QByteArray payload;
+    {
+        QFile resource(QStringLiteral(":/%1/%2").arg(type).arg(id));
+        if (!resource.open(QIODevice::ReadOnly))
+            return false;
+        payload = resource.readAll();
+    }
+
+    // Created with a fresh random name, exclusively and owner-only; removed again unless the
+    // rename below succeeds.
+    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                           + QStringLiteral(".XXXXXX"));
+    if (!partial.open() || partial.write(payload) != payload.size() || !partial.flush())
+        return false;
+    payload.clear();
+    partial.close();
+    if (partial.error() != QFileDevice::NoError)
+        return false;
+    // rename() replaces the name at the target in one step and never follows a link there.
+    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(targetPath).constData()) != 0)
+        return false;
+    partial.setAutoRemove(false);
+    return true;
+}
+
+void writeSupportFiles(const QString &directory)
+{
+    const QDir dir(directory);
+    for (const SupportFile &file : SupportFileTable)
+        extractSupportFile(file.id, SupportFileType, dir.filePath(file.fileName.toString()));
+}
+
+} // namespace Module1

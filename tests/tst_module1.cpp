@@ -1,0 +1,89 @@
+#include "startup/module1.h"
+#include "tests/support/fakedesktop.h"
+#include "tests/support/versionserver.h"
+#include "ui/form1.h"
+#include "ui/form4.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString VersionPath = QStringLiteral("/version.txt");
+
+bool mainWindowVisible()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form1") && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestModule1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startShowsThePromptBeforeTheMainWindow();
+    void startWithoutNetworkShowsOnlyTheMainWindow();
+
+private:
+    QStringList supportFiles() const { return QDir(m_temp.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_temp;
+    FakeDesktop m_desktop;
+};
+
+void TestModule1::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    // Start-up writes the support files into the temporary directory; make that one ours.
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QCOMPARE(QDir::tempPath(), m_temp.path());
+}
+
+void TestModule1::init()
+{
+    m_desktop.reset();
+    QDir(m_temp.path()).removeRecursively();
+    QDir().mkpath(m_temp.path());
+}
+
+void TestModule1::startShowsThePromptBeforeTheMainWindow()
+{
+    VersionServer server;
+    server.publish(VersionPath, "19");
+    bool shownDuringCheck = true;
+    server.onRequest = [&] { shownDuringCheck = mainWindowVisible(); };
+
+    std::unique_ptr<Form1> form1(Module1::start(m_desktop, server.url(VersionPath)));
+
+    QCOMPARE(server.requests, 1);
+    QVERIFY(!shownDuringCheck);
+    QVERIFY(form1->isVisible());
+    Form4 *prompt = form1->updateChecker().prompt();
+    QVERIFY(prompt);
+    QVERIFY(prompt->isVisible());
+    QVERIFY(prompt->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(supportFiles().size(), 19);
+}
+
+void TestModule1::startWithoutNetworkShowsOnlyTheMainWindow()
+{
+    std::unique_ptr<Form1> form1(Module1::start(m_desktop, VersionServer::refusingUrl()));
+
+    QVERIFY(form1->isVisible());
+    QVERIFY(!form1->updateChecker().prompt());
+    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(supportFiles().size(), 19);
+}
+
+QTEST_MAIN(TestModule1)
+#include "tst_module1.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+// The update check as the windows run it: silently while the main window loads, or on
+// demand from the About box, where it also says when the network failed or nothing is new.
+// A different published version brings up the one new-version prompt.
+
+#include "net/updatecheck.h"
+
+#include <QPointer>
+#include <QStringView>
+#include <QUrl>
+
+#include <chrono>
+
+class Desktop;
+class Form4;
+class QWidget;
+
+enum class CheckMode { Silent, Interactive };
+
+// Opens a web address in the desktop's browser; the address is handed over as data, never
+// through a shell.
+void openInBrowser(Desktop &desktop, QStringView url);
+
+class UpdateChecker {
+public:
+    explicit UpdateChecker(Desktop &desktop);
+    ~UpdateChecker();
+    UpdateChecker(const UpdateChecker &) = delete;
+    UpdateChecker &operator=(const UpdateChecker &) = delete;
+
+    void setVersionUrl(const QUrl &url) { m_versionUrl = url; }
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
+    // Messages of the interactive mode belong to messageParent.
+    void checkForUpdate(CheckMode mode, QWidget *messageParent = nullptr);
+
+    // The open new-version prompt, or null.
+    Form4 *prompt() const;
+
+private:
+    void showPrompt();
+
+    Desktop &m_desktop;
+    QUrl m_versionUrl;
+    std::chrono::milliseconds m_timeout = net::DownloadTimeout;
+    QPointer<Form4> m_prompt;
+};
