@@ -222,6 +222,16 @@ void TestForm1Listing::keysSelectLines_data()
         every += QStringLiteral("192.168.1.%1\r\n").arg(last);
     QTest::newRow("Ctrl+A selects every line") << all << every;
 
+    QTestEventList up;
+    up.addKeyClick(Qt::Key_Up);
+    QTest::newRow("Up after a listing selects the last line") << up << QStringLiteral("192.168.1.252\r\n");
+
+    QTestEventList upAndMore;
+    upAndMore.addKeyClick(Qt::Key_Up, Qt::ShiftModifier);
+    upAndMore.addKeyClick(Qt::Key_Up, Qt::ShiftModifier);
+    QTest::newRow("Shift+Up after a listing selects from the end upwards")
+        << upAndMore << QStringLiteral("192.168.1.248\r\n192.168.1.252\r\n");
+
     QTestEventList first;
     first.addKeyClick(Qt::Key_Home, Qt::ControlModifier);
     QTest::newRow("Ctrl+Home selects the first line") << first << QStringLiteral("192.168.1.0\r\n");
@@ -288,8 +298,12 @@ void TestForm1Listing::mouseSelectsLines()
     const int height = list()->fontMetrics().lineSpacing();
     const auto row = [height](int index) { return QPoint(20, index * height + height / 2); };
 
-    QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, row(1));
+    // The caret stands after the list, so Shift+click selects from the clicked line to the end.
+    QTest::mouseClick(lines, Qt::LeftButton, Qt::ShiftModifier, row(2));
     QVERIFY(list()->hasFocus());
+    QCOMPARE(list()->selectedText(), QStringLiteral("192.168.1.128\r\n192.168.1.192\r\n"));
+
+    QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, row(1));
     QTest::mouseClick(lines, Qt::LeftButton, Qt::ShiftModifier, row(3));
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),

@@ -45,7 +45,7 @@ void SubnetListView::setList(arith::SubnetList list)
 {
     m_list = std::move(list);
     m_anchor = -1;
-    m_current = -1;
+    m_current = lineCount();
     updateScrollRange();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     viewport()->update();
@@ -60,7 +60,7 @@ QString SubnetListView::selectedText() const
 {
     if (!hasSelection())
         return {};
-    return linesText(std::min(m_anchor, m_current), std::max(m_anchor, m_current) + 1);
+    return linesText(std::min(m_anchor, m_current), std::min(std::max(m_anchor, m_current) + 1, lineCount()));
 }
 
 // The lines are formatted straight into the string's own buffer.
@@ -127,8 +127,10 @@ void SubnetListView::moveCurrentTo(int line, bool extendSelection)
     if (isEmpty())
         return;
     line = std::clamp(line, 0, lineCount() - 1);
-    if (!extendSelection || !hasSelection())
+    if (!extendSelection)
         m_anchor = line;
+    else if (!hasSelection())
+        m_anchor = m_current;
     m_current = line;
     ensureLineVisible(line);
     viewport()->update();
@@ -196,22 +198,18 @@ void SubnetListView::keyPressEvent(QKeyEvent *event)
 
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
-    // With nothing selected, a move starts by selecting the first line in view.
-    const int from = hasSelection() ? m_current : firstVisibleLine();
-    const int step = hasSelection() ? 1 : 0;
-    const int page = hasSelection() ? visibleLineCount() : 0;
     switch (event->key()) {
     case Qt::Key_Up:
-        moveCurrentTo(from - step, shift);
+        moveCurrentTo(m_current - 1, shift);
         break;
     case Qt::Key_Down:
-        moveCurrentTo(from + step, shift);
+        moveCurrentTo(m_current + 1, shift);
         break;
     case Qt::Key_PageUp:
-        moveCurrentTo(from - page, shift);
+        moveCurrentTo(m_current - visibleLineCount(), shift);
         break;
     case Qt::Key_PageDown:
-        moveCurrentTo(from + page, shift);
+        moveCurrentTo(m_current + visibleLineCount(), shift);
         break;
     case Qt::Key_Home:
         if (!control) {

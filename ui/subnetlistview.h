@@ -18,7 +18,7 @@ public:
 
     void clear();
     bool isEmpty() const;
-    // Shows a new list, with its last line in view and nothing selected.
+    // Shows a new list, with its last line in view, nothing selected and the caret after it.
     void setList(arith::SubnetList list);
     const arith::SubnetList &list() const { return m_list; }
 
@@ -48,15 +48,17 @@ private:
     int lineCount() const { return m_list.count(); }
     int lineHeight() const;
     int lineAt(int y) const;
-    bool hasSelection() const { return m_current >= 0; }
+    bool hasSelection() const { return m_anchor >= 0; }
     QString linesText(int first, int end) const;
     void updateScrollRange();
     void moveCurrentTo(int line, bool extendSelection);
     void ensureLineVisible(int line);
 
     arith::SubnetList m_list;
-    // The selection runs from the anchor line to the current line, both included; -1 when
-    // nothing is selected.
+    // The caret's line; after a listing it stands past the last line, where the caret of a
+    // text box would be after the last CR LF.
+    int m_current = 0;
+    // The selection runs from the anchor line to the caret's line, both included, as far
+    // as there are lines; -1 when nothing is selected.
     int m_anchor = -1;
-    int m_current = -1;
 };
