@@ -3,7 +3,9 @@
 #include "resources/texts.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QUrl>
 
 void Desktop::inform(QWidget *parent, MessageIcon icon, QStringView title, QStringView text)
@@ -49,5 +51,10 @@ bool SystemDesktop::openUrl(const QUrl &url)
 
 bool SystemDesktop::openTextFile(const QString &path)
 {
+#ifdef Q_OS_WIN
+    // The path is one argument of its own, so blanks in it cannot split it.
+    return QProcess::startDetached(QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(path) });
+#else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
 }
