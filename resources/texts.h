@@ -36,6 +36,20 @@ inline constexpr QStringView SaveFailedCannotWrite = u"保存失败！写入文�
 inline constexpr QStringView ViewerFailed = u"无法启动文本编辑器查看子网划分结果.txt！";
 } // namespace Form1
 
+namespace Form2 {
+inline constexpr QStringView ErrorTitle = u"错误！";
+inline constexpr QStringView PrefixLengthMissing = u"请输入掩码位数！";
+} // namespace Form2
+
+namespace Form3 {
+inline constexpr QStringView InputErrorTitle = u"输入有误！";
+inline constexpr QStringView DecimalTooLong = u"十进制最大支持到999999999，请重新输入!";
+inline constexpr QStringView BinaryTooLong = u"二进制最大支持到111011100110101100100111111111，请重新输入!";
+// For pasted text, which the key filters do not see.
+inline constexpr QStringView DecimalNotWhole = u"十进制只能输入0到999999999之间的整数，请重新输入!";
+inline constexpr QStringView BinaryNotDigits = u"二进制只能输入0和1，请重新输入!";
+} // namespace Form3
+
 // The subnet report file, in the order its lines are written.
 namespace Report {
 inline constexpr QStringView FileName = u"子网划分结果.txt";

@@ -6,6 +6,8 @@
 #include "resources/texts.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/frmabout.h"
 #include "ui/keyfilters.h"
 
@@ -99,6 +101,8 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     connect(ui.Command3, &QPushButton::clicked, this, &Form1::showNote);
     connect(ui.Command4, &QPushButton::clicked, this, &Form1::copyList);
     connect(ui.Command6, &QPushButton::clicked, this, [this] { showSideWindow(m_about, m_desktop, m_updateChecker); });
+    connect(ui.Option2, &QRadioButton::clicked, this, &Form1::openMaskConverter);
+    connect(ui.Option3, &QRadioButton::clicked, this, &Form1::openBaseConverter);
     ui.Label17->installEventFilter(this);
     connect(ui.Command5, &QPushButton::clicked, this, &Form1::saveReport);
 
@@ -324,6 +328,25 @@ void Form1::saveReport()
     }
     if (m_desktop.ask(this, T::OpenReportQuestion) && !m_desktop.openTextFile(path))
         m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, T::ViewerFailed);
+}
+
+void Form1::openMaskConverter()
+{
+    showSideWindow(m_form2, m_desktop);
+    connect(m_form2, &Form2::closed, this, &Form1::selectOwnTool, Qt::UniqueConnection);
+}
+
+void Form1::openBaseConverter()
+{
+    showSideWindow(m_form3, m_desktop);
+    connect(m_form3, &Form3::closed, this, &Form1::selectOwnTool, Qt::UniqueConnection);
+}
+
+void Form1::selectOwnTool()
+{
+    activateWindow();
+    ui.Option1->setFocus();
+    ui.Option1->setChecked(true);
 }
 
 void Form1::closeSideWindows()

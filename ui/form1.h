@@ -15,6 +15,8 @@
 
 class Desktop;
 class FrmAbout;
+class Form2;
+class Form3;
 class QKeyEvent;
 class QLineEdit;
 
@@ -50,6 +52,10 @@ private:
     void listSubnets(arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits,
                      std::string_view count);
     void saveReport();
+    void openMaskConverter();
+    void openBaseConverter();
+    // A closed converter hands the focus back to the first tool option, which selects it.
+    void selectOwnTool();
 
     // Shows the one instance of a side window, creating it when it is not open.
     template <typename Window, typename... Args>
@@ -71,4 +77,6 @@ private:
     std::vector<QPointer<QWidget>> m_sideWindows;
     UpdateChecker m_updateChecker { m_desktop };
     QPointer<FrmAbout> m_about;
+    QPointer<Form2> m_form2;
+    QPointer<Form3> m_form3;
 };

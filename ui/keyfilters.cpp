@@ -39,4 +39,9 @@ bool decimalDigits(int code)
     return code == 8 || (code >= '0' && code <= '9');
 }
 
+bool binaryDigits(int code)
+{
+    return code == '0' || code == '1' || code == '`' || code == 'a';
+}
+
 } // namespace KeyFilters

@@ -16,4 +16,8 @@ std::optional<int> typedCharacterCode(const QKeyEvent &event);
 // Backspace and the digits 0 to 9.
 bool decimalDigits(int code);
 
+// The digits 0 and 1, the grave accent and the small letter a (the last two read as 0).
+// Backspace is not among them.
+bool binaryDigits(int code);
+
 } // namespace KeyFilters

@@ -1,0 +1,176 @@
+#include "ui/form3.h"
+
+#include "arith/binarydigits.h"
+#include "arith/numberconversion.h"
+#include "resources/texts.h"
+#include "ui/desktop.h"
+#include "ui/fonts.h"
+#include "ui/keyfilters.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DecimalLengthLimit = 9;
+constexpr int BinaryLengthLimit = 30;
+
+bool binaryCharacter(int code)
+{
+    return code == 8 || KeyFilters::binaryDigits(code);
+}
+
+// What the binary key filter lets into the box, leaving out backspace.
+bool isBinaryInput(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return KeyFilters::binaryDigits(c.unicode()); });
+}
+
+} // namespace
+
+Form3::Form3(Desktop &desktop, QWidget *parent)
+    : QWidget(parent)
+    , m_desktop(desktop)
+{
+    registerFontFallbacks();
+    ui.setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    // The inputs lie in front of the results at the same places.
+    ui.Text1->raise();
+    ui.Text2->raise();
+
+    ui.Text1->installEventFilter(this);
+    ui.Text2->installEventFilter(this);
+    connect(ui.Text1, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.size() >= DecimalLengthLimit)
+            ui.Command1->setFocus();
+    });
+    connect(ui.Text2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.size() >= BinaryLengthLimit)
+            ui.Command1->setFocus();
+    });
+
+    connect(ui.Option1, &QRadioButton::clicked, this, &Form3::setUpDecimalRow);
+    connect(ui.Option2, &QRadioButton::clicked, this, &Form3::setUpBinaryRow);
+    connect(ui.Command1, &QPushButton::clicked, this, &Form3::convert);
+    connect(ui.Command2, &QPushButton::clicked, this, &Form3::clearAll);
+
+    ui.Text1->setFocus();
+}
+
+bool Form3::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        if (m_activation.takeActivation())
+            selectFirstRow();
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        m_activation.deactivated();
+    }
+    return QWidget::event(event);
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ui.Text1 || watched == ui.Text2)) {
+        const std::optional<int> code = KeyFilters::typedCharacterCode(static_cast<const QKeyEvent &>(*event));
+        if (code && !(watched == ui.Text1 ? KeyFilters::decimalDigits(*code) : binaryCharacter(*code)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}
+
+void Form3::selectFirstRow()
+{
+    if (ui.Option1->isChecked())
+        return;
+    ui.Option1->setChecked(true);
+    setUpDecimalRow();
+}
+
+void Form3::setUpDecimalRow()
+{
+    ConverterWindow::setInputEnabled(ui.Text1, true);
+    ConverterWindow::setInputEnabled(ui.Text2, false);
+    ui.Text1->show();
+}
+
+void Form3::setUpBinaryRow()
+{
+    ConverterWindow::setInputEnabled(ui.Text2, true);
+    ConverterWindow::setInputEnabled(ui.Text1, false);
+    ui.Text2->show();
+}
+
+void Form3::convert()
+{
+    namespace T = Texts::Form3;
+    if (ui.Text1->text().size() > DecimalLengthLimit) {
+        rejectInput(ui.Option1, ui.Text1, T::DecimalTooLong);
+        return;
+    }
+    if (ui.Text2->text().size() > BinaryLengthLimit) {
+        rejectInput(ui.Option2, ui.Text2, T::BinaryTooLong);
+        return;
+    }
+    if (ui.Option1->isChecked() && ui.Text1->text().isEmpty())
+        return;
+    if (ui.Option2->isChecked() && ui.Text2->text().isEmpty())
+        return;
+
+    if (ui.Option1->isChecked()) {
+        // Only pasted text can be other than digits here; nine digits always fit.
+        const std::string decimal = ui.Text1->text().toStdString();
+        const std::optional<std::int32_t> value
+            = arith::isDigitText(decimal) ? arith::toLong(decimal) : std::nullopt;
+        if (!value) {
+            rejectInput(ui.Option1, ui.Text1, T::DecimalNotWhole);
+            return;
+        }
+        ui.Text4->setText(QString::fromStdString(arith::d2b(*value)));
+        ui.Text2->hide();
+    }
+    if (ui.Option2->isChecked()) {
+        // Thirty places of at most 1 always fit.
+        const std::optional<std::int32_t> value
+            = isBinaryInput(ui.Text2->text()) ? arith::b2d(ui.Text2->text().toStdString()) : std::nullopt;
+        if (!value) {
+            rejectInput(ui.Option2, ui.Text2, T::BinaryNotDigits);
+            return;
+        }
+        ui.Text3->setText(QString::number(*value));
+        ui.Text1->hide();
+    }
+}
+
+void Form3::rejectInput(QRadioButton *option, QLineEdit *input, QStringView message)
+{
+    m_activation.showMessage([&] {
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form3::InputErrorTitle, message);
+    });
+    if (!option->isChecked()) {
+        option->setChecked(true);
+        if (option == ui.Option1)
+            setUpDecimalRow();
+        else
+            setUpBinaryRow();
+    }
+    input->clear();
+    input->setFocus();
+}
+
+void Form3::clearAll()
+{
+    ui.Text1->clear();
+    ui.Text2->clear();
+    ui.Text3->clear();
+    ui.Text4->clear();
+}
