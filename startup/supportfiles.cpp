@@ -41,7 +41,9 @@ bool extractSupportFile(int id, QStringView type, const QString &targetPath)
     if (partial.error() != QFileDevice::NoError)
         return false;
     // rename() replaces the name at the target in one step and never follows a link there.
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(targetPath).constData()) != 0)
+    const QByteArray from = QFile::encodeName(partial.fileName());
+    const QByteArray to = QFile::encodeName(targetPath);
+    if (std::rename(from.constData(), to.constData()) != 0)
         return false;
     partial.setAutoRemove(false);
     return true;

@@ -37,7 +37,10 @@ private slots:
     void promptIsShownOnce();
 
 private:
-    QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(QLatin1String(name)); }
+    QPushButton *button(const char *name) const
+    {
+        return m_form->findChild<QPushButton *>(QLatin1String(name));
+    }
     void showForm();
 
     FakeDesktop m_desktop;
@@ -136,9 +139,12 @@ void TestForm4::checkOutcome_data()
 
     const auto silent = CheckMode::Silent;
     const auto interactive = CheckMode::Interactive;
-    QTest::newRow("silent, no network: nothing at all") << silent << false << QByteArray() << QString() << false;
-    QTest::newRow("silent, version 18: nothing at all") << silent << true << QByteArray("18") << QString() << false;
-    QTest::newRow("silent, version 19: the prompt") << silent << true << QByteArray("19") << QString() << true;
+    QTest::newRow("silent, no network: nothing at all")
+        << silent << false << QByteArray() << QString() << false;
+    QTest::newRow("silent, version 18: nothing at all")
+        << silent << true << QByteArray("18") << QString() << false;
+    QTest::newRow("silent, version 19: the prompt")
+        << silent << true << QByteArray("19") << QString() << true;
     QTest::newRow("interactive, no network: the message")
         << interactive << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
     QTest::newRow("interactive, version 18: no new version")
@@ -175,7 +181,8 @@ void TestForm4::checkOutcome()
     if (prompt) {
         QVERIFY(QTest::qWaitForWindowActive(checker.prompt()));
         QVERIFY(checker.prompt()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(QApplication::focusWidget(), checker.prompt()->findChild<QPushButton *>(QStringLiteral("Command1")));
+        QCOMPARE(QApplication::focusWidget(),
+            checker.prompt()->findChild<QPushButton *>(QStringLiteral("Command1")));
     }
 }
 

@@ -143,8 +143,10 @@ void TestFrmAbout::checkForUpdateShowsEachOutcome_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("prompt");
 
-    QTest::newRow("without network it says so") << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
-    QTest::newRow("version 18 is nothing new") << true << QByteArray("18") << QStringLiteral("暂无新版本！") << false;
+    QTest::newRow("without network it says so")
+        << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
+    QTest::newRow("version 18 is nothing new")
+        << true << QByteArray("18") << QStringLiteral("暂无新版本！") << false;
     QTest::newRow("version 19 brings up the prompt") << true << QByteArray("19") << QString() << true;
 }
 

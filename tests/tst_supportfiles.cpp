@@ -68,7 +68,8 @@ private:
     // Every name in the directory, hidden ones too (a leftover partial file would be hidden).
     QStringList entries() const
     {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     void verifyWrittenExcept(QStringView skipped) const;
 
@@ -196,7 +197,7 @@ void TestSupportFiles::skipsTargetTakenByDirectory()
 void TestSupportFiles::unwritableDirectoryGetsNothing()
 {
     if (runningAsRoot())
-        QSKIP("root may write into any directory; the case of a file in the directory's place covers the failure");
+        QSKIP("root may write into any directory; a file in the directory's place covers the failure");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
 
     Module1::writeSupportFiles(m_dir->path());

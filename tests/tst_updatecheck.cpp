@@ -66,19 +66,22 @@ void TestUpdateCheck::outcome_data()
     QTest::addColumn<UpdateOutcome>("expected");
 
     const QByteArray limit(64 * 1024 - 2, '\n');
-    QTest::newRow("18 is the same version") << Answer::Body << QByteArray("18") << UpdateOutcome::SameVersion;
-    QTest::newRow("19 is a new version") << Answer::Body << QByteArray("19") << UpdateOutcome::NewVersion;
-    QTest::newRow("17 is a new version too") << Answer::Body << QByteArray("17") << UpdateOutcome::NewVersion;
-    QTest::newRow("17 then 18 is the same version") << Answer::Body << QByteArray("17\n18") << UpdateOutcome::SameVersion;
-    QTest::newRow("18 then x is the same version") << Answer::Body << QByteArray("18\nx") << UpdateOutcome::SameVersion;
-    QTest::newRow("18 between blanks is the same version") << Answer::Body << QByteArray(" 18 ") << UpdateOutcome::SameVersion;
-    QTest::newRow("40000 counts as 0, a new version") << Answer::Body << QByteArray("40000") << UpdateOutcome::NewVersion;
-    QTest::newRow("an empty file counts as 0, a new version") << Answer::Body << QByteArray() << UpdateOutcome::NewVersion;
-    QTest::newRow("a file of exactly 64 KiB is read") << Answer::Body << limit + "18" << UpdateOutcome::SameVersion;
-    QTest::newRow("a file one byte over 64 KiB fails") << Answer::Body << limit + "180" << UpdateOutcome::NoNetwork;
-    QTest::newRow("a missing file fails") << Answer::NotFound << QByteArray() << UpdateOutcome::NoNetwork;
-    QTest::newRow("a server that never answers fails") << Answer::Never << QByteArray() << UpdateOutcome::NoNetwork;
-    QTest::newRow("a refused connection fails") << Answer::Refused << QByteArray() << UpdateOutcome::NoNetwork;
+    const auto same = UpdateOutcome::SameVersion;
+    const auto newer = UpdateOutcome::NewVersion;
+    const auto failed = UpdateOutcome::NoNetwork;
+    QTest::newRow("18 is the same version") << Answer::Body << QByteArray("18") << same;
+    QTest::newRow("19 is a new version") << Answer::Body << QByteArray("19") << newer;
+    QTest::newRow("17 is a new version too") << Answer::Body << QByteArray("17") << newer;
+    QTest::newRow("17 then 18 is the same version") << Answer::Body << QByteArray("17\n18") << same;
+    QTest::newRow("18 then x is the same version") << Answer::Body << QByteArray("18\nx") << same;
+    QTest::newRow("18 between blanks is the same version") << Answer::Body << QByteArray(" 18 ") << same;
+    QTest::newRow("40000 counts as 0, a new version") << Answer::Body << QByteArray("40000") << newer;
+    QTest::newRow("an empty file counts as 0, a new version") << Answer::Body << QByteArray() << newer;
+    QTest::newRow("a file of exactly 64 KiB is read") << Answer::Body << limit + "18" << same;
+    QTest::newRow("a file one byte over 64 KiB fails") << Answer::Body << limit + "180" << failed;
+    QTest::newRow("a missing file fails") << Answer::NotFound << QByteArray() << failed;
+    QTest::newRow("a server that never answers fails") << Answer::Never << QByteArray() << failed;
+    QTest::newRow("a refused connection fails") << Answer::Refused << QByteArray() << failed;
 }
 
 void TestUpdateCheck::outcome()
@@ -138,7 +141,8 @@ void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
 
     VersionServer server;
     server.publish(VersionPath, "18");
-    QCOMPARE(net::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
+    QCOMPARE(net::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout),
+        UpdateOutcome::NoNetwork);
     QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
 
     QCOMPARE(tempEntries(), planted);

@@ -59,8 +59,10 @@ void TestVersionFile::compareVersions_data()
     QTest::newRow("no file means no network") << std::optional<std::int16_t>() << UpdateOutcome::NoNetwork;
     QTest::newRow("18 is the same version") << std::optional<std::int16_t>(18) << UpdateOutcome::SameVersion;
     QTest::newRow("19 is a new version") << std::optional<std::int16_t>(19) << UpdateOutcome::NewVersion;
-    QTest::newRow("a lower 17 also counts as new") << std::optional<std::int16_t>(17) << UpdateOutcome::NewVersion;
-    QTest::newRow("0 from a file without a number is new") << std::optional<std::int16_t>(0) << UpdateOutcome::NewVersion;
+    QTest::newRow("a lower 17 also counts as new")
+        << std::optional<std::int16_t>(17) << UpdateOutcome::NewVersion;
+    QTest::newRow("0 from a file without a number is new")
+        << std::optional<std::int16_t>(0) << UpdateOutcome::NewVersion;
 }
 
 void TestVersionFile::compareVersions()

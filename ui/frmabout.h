@@ -9,8 +9,6 @@
 #include <QPoint>
 #include <QWidget>
 
-#include <optional>
-
 class Desktop;
 class UpdateChecker;
 

@@ -9,7 +9,7 @@ VersionServer::VersionServer()
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             socket->setParent(this);
             auto request = std::make_shared<QByteArray>();
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] { serve(socket, *request); });
+            connect(socket, &QTcpSocket::readyRead, this, [=] { serve(socket, *request); });
         }
     });
 }
