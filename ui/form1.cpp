@@ -6,7 +6,6 @@
 #include "resources/texts.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
-#include "ui/frmabout.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/frmabout.h"
@@ -101,8 +100,6 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     connect(ui.Command2, &QPushButton::clicked, this, &Form1::clearInput);
     connect(ui.Command3, &QPushButton::clicked, this, &Form1::showNote);
     connect(ui.Command4, &QPushButton::clicked, this, &Form1::copyList);
-    connect(ui.Command6, &QPushButton::clicked, this, [this] { showSideWindow(m_about, m_desktop, m_updateChecker); });
-    ui.Label17->installEventFilter(this);
     connect(ui.Command6, &QPushButton::clicked, this, [this] { showSideWindow(m_about, m_desktop, m_updateChecker); });
     connect(ui.Option2, &QRadioButton::clicked, this, &Form1::openMaskConverter);
     connect(ui.Option3, &QRadioButton::clicked, this, &Form1::openBaseConverter);
