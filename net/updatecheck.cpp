@@ -46,6 +46,11 @@ bool downloadFile(const QUrl &url, QIODevice &target, std::chrono::milliseconds 
     timer.start(timeout);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) {
+        // The loop was ended from outside, as when the program quits meanwhile.
+        failed = true;
+        reply->abort();
+    }
     store();
     return !failed && reply->error() == QNetworkReply::NoError;
 }

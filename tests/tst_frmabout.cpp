@@ -46,6 +46,8 @@ private slots:
     void checkForUpdateShowsEachOutcome();
     void enterPressesOnlyTheFocusedButton();
     void escapeDoesNotClose();
+    void boxClosedDuringTheCheckGetsNoAnswer_data();
+    void boxClosedDuringTheCheckGetsNoAnswer();
     void okCloses();
     void siteLinkOpensTheHomePage();
 
@@ -198,6 +200,35 @@ void TestFrmAbout::escapeDoesNotClose()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(m_box->isVisible());
     QCOMPARE(m_server->requests, 0);
+}
+
+void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer_data()
+{
+    QTest::addColumn<bool>("deleteAtOnce");
+    QTest::newRow("closed by its close box") << false;
+    QTest::newRow("deleted at once, as when the main window closes") << true;
+}
+
+void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer()
+{
+    QFETCH(bool, deleteAtOnce);
+    m_server->publish(VersionPath, "18");
+    showBox();
+    m_box->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing reaches the program while it waits for the download; clicks and keys do not.
+    m_server->onRequest = [&] {
+        if (deleteAtOnce)
+            delete m_box.data();
+        else
+            m_box->close();
+    };
+
+    QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(m_server->requests, 1);
+    QVERIFY(m_box.isNull());
+    QVERIFY(m_desktop.messages.isEmpty());
 }
 
 void TestFrmAbout::okCloses()

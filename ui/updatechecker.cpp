@@ -32,14 +32,19 @@ Form4 *UpdateChecker::prompt() const
 void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
 {
     namespace T = Texts::Update;
-    switch (net::checkForUpdate(m_versionUrl, m_timeout)) {
+    // The wait lets window-system events such as closing a window through, so the window
+    // that asked may be gone when the answer comes; its messages then go unsaid.
+    const QPointer<QWidget> parent(messageParent);
+    const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, m_timeout);
+    const bool tell = mode == CheckMode::Interactive && parent == messageParent;
+    switch (outcome) {
     case net::UpdateOutcome::NoNetwork:
-        if (mode == CheckMode::Interactive)
-            m_desktop.inform(messageParent, MessageIcon::Information, T::Title, T::NoNetwork);
+        if (tell)
+            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNetwork);
         break;
     case net::UpdateOutcome::SameVersion:
-        if (mode == CheckMode::Interactive)
-            m_desktop.inform(messageParent, MessageIcon::Information, T::Title, T::NoNewVersion);
+        if (tell)
+            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNewVersion);
         break;
     case net::UpdateOutcome::NewVersion:
         showPrompt();
