@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -104,7 +105,12 @@ void TestFrmAbout::layout()
     QCOMPARE(icon->pixmap().size(), QSize(128, 128));
     QCOMPARE(child<QLabel>(m_box, "lblTitle")->text(), QStringLiteral("青枢"));
     QCOMPARE(child<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("版本 v1.8   Build 20131114"));
-    QVERIFY(child<QLabel>(m_box, "lblDescription")->text().startsWith(QStringLiteral("本软件可以自动划分主类IP子网")));
+    auto *description = child<QLabel>(m_box, "lblDescription");
+    QCOMPARE(QTextDocumentFragment::fromHtml(description->text()).toPlainText(),
+             QStringLiteral("本软件可以自动划分主类IP子网，并输出划分后的子网掩码、子网位数、最多子网数、"
+                            "主机位数、最多主机数以及所有的子网列表，并可将结果保存到文本文件。"));
+    // All of it shows within the label's place.
+    QVERIFY(description->heightForWidth(description->width()) <= description->height());
     QVERIFY(child<QLabel>(m_box, "lblDisclaimer")->text().contains(SiteConfig::Maker.toString()));
     QCOMPARE(child<QLabel>(m_box, "Label1")->text(), QStringLiteral("邮箱：") + SiteConfig::Email.toString());
     QCOMPARE(child<QLabel>(m_box, "Label2")->text(), QStringLiteral("网站：") + homePage().host());
