@@ -1,4 +1,6 @@
+#include "tests/support/activatingdesktop.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/toplevels.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
@@ -7,42 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-namespace {
-
-// A desktop whose message boxes take the activation from their window while they are open,
-// as a modal box does. The window manager hands it back later, after the box has closed.
-class ActivatingDesktop final : public Desktop {
-public:
-    bool showMessage(QWidget *, const MessageRequest &request) override
-    {
-        messages.append(request);
-        // Parentless, so that waiting for it to be active waits for the window to lose it.
-        QWidget box;
-        box.show();
-        box.activateWindow();
-        if (!QTest::qWaitForWindowActive(&box))
-            QTest::qFail("the message box did not become active", __FILE__, __LINE__);
-        box.close();
-        return false;
-    }
-    bool openUrl(const QUrl &) override { return false; }
-    bool openTextFile(const QString &) override { return false; }
-
-    QList<MessageRequest> messages;
-};
-
-QList<Form2 *> openConverters()
-{
-    QList<Form2 *> found;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<Form2 *>(window))
-            found.append(form);
-    }
-    return found;
-}
-
-} // namespace
 
 class TestForm2 : public QObject {
     Q_OBJECT
@@ -443,7 +409,7 @@ void TestForm2::mainWindowOpensOneAndGetsTheFocusBack()
     auto *mainOption2 = main.findChild<QRadioButton *>("Option2");
 
     QTest::mouseClick(mainOption2, Qt::LeftButton);
-    QPointer<Form2> opened = openConverters().value(0);
+    QPointer<Form2> opened = openWindows<Form2>().value(0);
     QVERIFY(opened);
     QVERIFY(!opened->parentWidget());
     QVERIFY(QTest::qWaitForWindowActive(opened));
@@ -451,7 +417,7 @@ void TestForm2::mainWindowOpensOneAndGetsTheFocusBack()
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QTest::mouseClick(mainOption2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(opened));
-    QCOMPARE(openConverters().size(), 1);
+    QCOMPARE(openWindows<Form2>().size(), 1);
 
     opened->close();
     QVERIFY(QTest::qWaitForWindowActive(&main));

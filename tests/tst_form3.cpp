@@ -1,4 +1,6 @@
+#include "tests/support/activatingdesktop.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/toplevels.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 
@@ -10,38 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// A desktop whose message boxes take the activation from their window while they are open,
-// as a modal box does. The window manager hands it back later, after the box has closed.
-class ActivatingDesktop final : public Desktop {
-public:
-    bool showMessage(QWidget *, const MessageRequest &request) override
-    {
-        messages.append(request);
-        // Parentless, so that waiting for it to be active waits for the window to lose it.
-        QWidget box;
-        box.show();
-        box.activateWindow();
-        if (!QTest::qWaitForWindowActive(&box))
-            QTest::qFail("the message box did not become active", __FILE__, __LINE__);
-        box.close();
-        return false;
-    }
-    bool openUrl(const QUrl &) override { return false; }
-    bool openTextFile(const QString &) override { return false; }
-
-    QList<MessageRequest> messages;
-};
-
-QList<Form3 *> openConverters()
-{
-    QList<Form3 *> found;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<Form3 *>(window))
-            found.append(form);
-    }
-    return found;
-}
 
 const QString Largest = QStringLiteral("111011100110101100100111111111");
 
@@ -372,7 +342,7 @@ void TestForm3::mainWindowOpensOneAndGetsTheFocusBack()
     auto *mainOption3 = main.findChild<QRadioButton *>("Option3");
 
     QTest::mouseClick(mainOption3, Qt::LeftButton);
-    QPointer<Form3> opened = openConverters().value(0);
+    QPointer<Form3> opened = openWindows<Form3>().value(0);
     QVERIFY(opened);
     QVERIFY(!opened->parentWidget());
     QVERIFY(QTest::qWaitForWindowActive(opened));
@@ -381,7 +351,7 @@ void TestForm3::mainWindowOpensOneAndGetsTheFocusBack()
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QTest::mouseClick(mainOption3, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(opened));
-    QCOMPARE(openConverters().size(), 1);
+    QCOMPARE(openWindows<Form3>().size(), 1);
 
     opened->close();
     QVERIFY(QTest::qWaitForWindowActive(&main));
@@ -391,7 +361,7 @@ void TestForm3::mainWindowOpensOneAndGetsTheFocusBack()
 
     // Opened again, it starts from empty boxes.
     QTest::mouseClick(mainOption3, Qt::LeftButton);
-    opened = openConverters().value(0);
+    opened = openWindows<Form3>().value(0);
     QVERIFY(opened);
     QVERIFY(QTest::qWaitForWindowActive(opened));
     QVERIFY(opened->findChild<QLineEdit *>("Text1")->text().isEmpty());

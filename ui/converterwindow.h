@@ -5,6 +5,8 @@
 // greyed on the button-face colour, and each window selects its first row whenever it
 // becomes the active window.
 
+#include <QEvent>
+
 class QLineEdit;
 
 namespace ConverterWindow {
@@ -26,11 +28,13 @@ public:
         m_inMessage = false;
     }
 
-    void deactivated() { m_lostToMessage = m_inMessage; }
-
-    // Call on every activation; false when it only returns from the window's own message box.
-    bool takeActivation()
+    // Call with every event of the window; true for an activation that is a new visit.
+    bool isNewVisit(const QEvent *event)
     {
+        if (event->type() == QEvent::WindowDeactivate)
+            m_lostToMessage = m_inMessage;
+        if (event->type() != QEvent::WindowActivate)
+            return false;
         const bool returning = m_lostToMessage;
         m_lostToMessage = false;
         return !returning;

@@ -5,7 +5,7 @@
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
-#include "ui/fonts.h"
+#include "ui/windowsetup.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/frmabout.h"
@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,12 +74,6 @@ QStringView saveFailureMessage(report::SaveError error)
     return Texts::Form1::SaveFailedCannotWrite;
 }
 
-// Selects from the caret to the end of the text, as setting only a selection length does.
-void selectToEnd(QLineEdit *box)
-{
-    box->setSelection(box->cursorPosition(), box->text().size());
-}
-
 } // namespace
 
 Form1::Form1(Desktop &desktop, QWidget *parent)
@@ -86,9 +82,7 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
 {
     registerFontFallbacks();
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
     // Designer stores whole point sizes only.
     QFont headingFont = ui.Label1->font();
     headingFont.setPointSizeF(10.5);
@@ -347,6 +341,11 @@ void Form1::selectOwnTool()
     activateWindow();
     ui.Option1->setFocus();
     ui.Option1->setChecked(true);
+}
+
+void Form1::forgetClosedSideWindows()
+{
+    m_sideWindows.erase(std::remove(m_sideWindows.begin(), m_sideWindows.end(), nullptr), m_sideWindows.end());
 }
 
 void Form1::closeSideWindows()

@@ -64,12 +64,14 @@ private:
         if (!window) {
             window = new Window(std::forward<Args>(args)...);
             window->setAttribute(Qt::WA_DeleteOnClose);
+            forgetClosedSideWindows();
             m_sideWindows.emplace_back(window.data());
         }
         window->show();
         window->raise();
         window->activateWindow();
     }
+    void forgetClosedSideWindows();
     void closeSideWindows();
 
     Ui::Form1 ui;

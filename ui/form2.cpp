@@ -2,7 +2,7 @@
 
 #include "resources/texts.h"
 #include "ui/desktop.h"
-#include "ui/fonts.h"
+#include "ui/windowsetup.h"
 #include "ui/keyfilters.h"
 
 #include <QCloseEvent>
@@ -42,12 +42,6 @@ bool atLeastTwo(int length)
     return length >= 2;
 }
 
-// Selects from the caret to the end of the text, as setting only a selection length does.
-void selectToEnd(QLineEdit *box)
-{
-    box->setSelection(box->cursorPosition(), box->text().size());
-}
-
 } // namespace
 
 Form2::Form2(Desktop &desktop, QWidget *parent)
@@ -56,9 +50,7 @@ Form2::Form2(Desktop &desktop, QWidget *parent)
 {
     registerFontFallbacks();
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
     // The inputs lie in front of the results at the same places.
     for (QLineEdit *input : { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8,
              ui.Text9 })
@@ -100,12 +92,8 @@ void Form2::advanceWhen(QLineEdit *box, bool (*full)(int length), QWidget *next)
 
 bool Form2::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        if (m_activation.takeActivation())
-            selectFirstRow();
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        m_activation.deactivated();
-    }
+    if (m_activation.isNewVisit(event))
+        selectFirstRow();
     return QWidget::event(event);
 }
 

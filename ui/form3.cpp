@@ -4,7 +4,7 @@
 #include "arith/numberconversion.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
-#include "ui/fonts.h"
+#include "ui/windowsetup.h"
 #include "ui/keyfilters.h"
 
 #include <QCloseEvent>
@@ -36,8 +36,7 @@ Form3::Form3(Desktop &desktop, QWidget *parent)
 {
     registerFontFallbacks();
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    fixWindowFrame(this);
     // The inputs lie in front of the results at the same places.
     ui.Text1->raise();
     ui.Text2->raise();
@@ -63,12 +62,8 @@ Form3::Form3(Desktop &desktop, QWidget *parent)
 
 bool Form3::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        if (m_activation.takeActivation())
-            selectFirstRow();
-    } else if (event->type() == QEvent::WindowDeactivate) {
-        m_activation.deactivated();
-    }
+    if (m_activation.isNewVisit(event))
+        selectFirstRow();
     return QWidget::event(event);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/form4.h"
 
 #include "resources/siteconfig.h"
-#include "ui/fonts.h"
+#include "ui/windowsetup.h"
 #include "ui/updatechecker.h"
 
 Form4::Form4(Desktop &desktop, QWidget *parent)
@@ -10,9 +10,7 @@ Form4::Form4(Desktop &desktop, QWidget *parent)
 {
     registerFontFallbacks();
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowStaysOnTopHint);
-    setFixedSize(size());
+    fixWindowFrame(this, Qt::Window, Qt::WindowStaysOnTopHint);
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form4::download);
     connect(ui.Command2, &QPushButton::clicked, this, &QWidget::close);

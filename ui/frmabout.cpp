@@ -2,7 +2,7 @@
 
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
-#include "ui/fonts.h"
+#include "ui/windowsetup.h"
 #include "ui/updatechecker.h"
 
 #include <QGuiApplication>
@@ -19,8 +19,7 @@ FrmAbout::FrmAbout(Desktop &desktop, UpdateChecker &updateChecker, QWidget *pare
     ui.setupUi(this);
     // A tool window is transient for the application on X11, and taskbars list no
     // transient windows; the type also keeps minimize and maximize buttons away.
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    fixWindowFrame(this, Qt::Tool);
 
     // The etched separator: a grey line over a white one.
     QPalette separator = ui.Line1->palette();
