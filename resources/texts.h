@@ -36,6 +36,12 @@ inline constexpr QStringView SaveFailedCannotWrite = u"保存失败！写入文�
 inline constexpr QStringView ViewerFailed = u"无法启动文本编辑器查看子网划分结果.txt！";
 } // namespace Form1
 
+// The context menu of the subnet list.
+namespace SubnetList {
+inline constexpr QStringView Copy = u"复制(&C)";
+inline constexpr QStringView SelectAll = u"全选(&A)";
+} // namespace SubnetList
+
 namespace Form2 {
 inline constexpr QStringView ErrorTitle = u"错误！";
 inline constexpr QStringView PrefixLengthMissing = u"请输入掩码位数！";

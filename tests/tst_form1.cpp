@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,11 @@ private slots:
     void keysMoveBetweenBoxes_data();
     void keysMoveBetweenBoxes();
     void backspaceInFullBoxDeletes();
+    void deleteKeyDeletes();
+    void boxesTakeNoInputMethod();
+    void enterOnFocusedButtonPressesIt();
+    void tabStopsAtTheChosenOption();
+    void framesKeepTheirFaceToThemselves();
     void enterInCountBoxCalculates();
     void enterInOctetBoxDoesNothing();
     void rejections_data();
@@ -205,10 +212,71 @@ void TestForm1::backspaceInFullBoxDeletes()
     QCOMPARE(focused(), control("Text2"));
 
     // Backspace in the emptied box goes back and selects from the caret to the end.
+    control("Text1")->setCursorPosition(1);
     QTest::keyClick(control("Text2"), Qt::Key_Backspace);
     QTest::keyClick(control("Text2"), Qt::Key_Backspace);
     QCOMPARE(focused(), control("Text1"));
     QCOMPARE(control("Text1")->text(), QStringLiteral("12"));
+    QCOMPARE(control("Text1")->selectedText(), QStringLiteral("2"));
+}
+
+void TestForm1::deleteKeyDeletes()
+{
+    typeInto("Text1", QStringLiteral("12"));
+    control("Text1")->setCursorPosition(0);
+    // X11 gives the Delete key the text DEL (127); it types nothing and is not filtered.
+    QTest::sendKeyEvent(QTest::Click, control("Text1"), Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    QCOMPARE(control("Text1")->text(), QStringLiteral("2"));
+}
+
+void TestForm1::boxesTakeNoInputMethod()
+{
+    // Text composed by an input method would arrive without key presses, past the filter.
+    for (const char *box : { "Text1", "Text2", "Text3", "Text5" }) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(control(box), &query);
+        QVERIFY2(!query.value(Qt::ImEnabled).toBool(), box);
+
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("一2"));
+        QCoreApplication::sendEvent(control(box), &composed);
+        QVERIFY2(control(box)->text().isEmpty(), box);
+    }
+}
+
+void TestForm1::enterOnFocusedButtonPressesIt()
+{
+    control("Text1")->setText(QStringLiteral("192"));
+    control("Text2")->setText(QStringLiteral("168"));
+    control("Text3")->setText(QStringLiteral("1"));
+    control("Text5")->setText(QStringLiteral("4"));
+    control<QPushButton>("Command1")->setFocus();
+    QTest::keyClick(control<QPushButton>("Command1"), Qt::Key_Return);
+    QCOMPARE(control("Text6")->text(), QStringLiteral("255.255.255.192"));
+
+    control<QPushButton>("Command3")->setFocus();
+    QTest::keyClick(control<QPushButton>("Command3"), Qt::Key_Enter);
+    QCOMPARE(m_desktop.last().title, QStringLiteral("本程序此处不减2"));
+}
+
+void TestForm1::tabStopsAtTheChosenOption()
+{
+    control<QPushButton>("Command5")->setFocus();
+    QTest::keyClick(control<QPushButton>("Command5"), Qt::Key_Tab);
+    QCOMPARE(focused(), control<QRadioButton>("Option1"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), control<QPushButton>("Command6"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), control("Text1"));
+}
+
+void TestForm1::framesKeepTheirFaceToThemselves()
+{
+    const QString face = QStringLiteral("微软雅黑");
+    for (const char *name : { "Frame1", "Label9", "Command1", "Label15" })
+        QVERIFY2(m_form->findChild<QWidget *>(QLatin1String(name))->font().families().contains(face), name);
+    for (const char *name : { "Text1", "Text5", "Text6", "Text12", "Label2", "Label7", "Command6", "Option1" })
+        QVERIFY2(!m_form->findChild<QWidget *>(QLatin1String(name))->font().families().contains(face), name);
 }
 
 void TestForm1::enterInCountBoxCalculates()

@@ -21,6 +21,7 @@ private slots:
     void typedCharacters();
     void fullBoxesMoveTheFocusOn_data();
     void fullBoxesMoveTheFocusOn();
+    void enterOnConvertButtonConverts();
     void laterDigitsMoveOnlyFromDecimalBoxes();
     void keysMoveBetweenDecimalBoxes_data();
     void keysMoveBetweenDecimalBoxes();
@@ -183,6 +184,17 @@ void TestForm2::fullBoxesMoveTheFocusOn()
     box(boxNumber)->setFocus();
     QTest::keyClicks(box(boxNumber), typed);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void TestForm2::enterOnConvertButtonConverts()
+{
+    QTest::keyClicks(box(1), "255");
+    QTest::keyClicks(QApplication::focusWidget(), "255");
+    QTest::keyClicks(QApplication::focusWidget(), "255");
+    QTest::keyClicks(QApplication::focusWidget(), "252");
+    QCOMPARE(QApplication::focusWidget(), button(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(box(18)->text(), QStringLiteral("30"));
 }
 
 void TestForm2::laterDigitsMoveOnlyFromDecimalBoxes()

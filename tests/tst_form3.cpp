@@ -28,6 +28,7 @@ private slots:
     void typedCharacters();
     void fullBoxesMoveTheFocusOn_data();
     void fullBoxesMoveTheFocusOn();
+    void enterOnConvertButtonConverts();
     void conversions_data();
     void conversions();
     void tooLongInputs_data();
@@ -151,6 +152,14 @@ void TestForm3::fullBoxesMoveTheFocusOn()
     box(boxNumber)->setFocus();
     QTest::keyClicks(box(boxNumber), typed);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void TestForm3::enterOnConvertButtonConverts()
+{
+    box(1)->setFocus();
+    QTest::keyClicks(box(1), "999999999");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(box(4)->text(), Largest);
 }
 
 void TestForm3::conversions_data()

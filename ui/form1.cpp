@@ -11,6 +11,7 @@
 #include "ui/frmabout.h"
 #include "ui/keyfilters.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -87,6 +88,12 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     QFont headingFont = ui.Label1->font();
     headingFont.setPointSizeF(10.5);
     ui.Label1->setFont(headingFont);
+    // The frames' face is meant for their titles, labels and buttons; these keep the platform's.
+    for (QWidget *control : std::initializer_list<QWidget *> { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5,
+             ui.Text6, ui.Text7, ui.Text8, ui.Text9, ui.Text10, ui.Text11, ui.Text12, ui.Label2, ui.Label7,
+             ui.Command6 })
+        control->setFont(QApplication::font(control));
+    tabToCheckedOptionOnly({ ui.Option1, ui.Option2, ui.Option3 });
     showMakerDetails();
     connectInputBoxes();
 
@@ -121,7 +128,7 @@ void Form1::showMakerDetails()
 void Form1::connectInputBoxes()
 {
     for (QLineEdit *box : { ui.Text1, ui.Text2, ui.Text3, ui.Text5 })
-        box->installEventFilter(this);
+        KeyFilters::filterTypedCharacters(box, this);
 
     connect(ui.Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui.Text1, ui.Text2); });
     connect(ui.Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui.Text2, ui.Text3); });

@@ -57,6 +57,7 @@ Form2::Form2(Desktop &desktop, QWidget *parent)
         input->raise();
     connectInputBoxes();
 
+    tabToCheckedOptionOnly({ ui.Option1, ui.Option2, ui.Option3 });
     connect(ui.Option1, &QRadioButton::clicked, this, [this] { setUpRow(ui.Option1); });
     connect(ui.Option2, &QRadioButton::clicked, this, [this] { setUpRow(ui.Option2); });
     connect(ui.Option3, &QRadioButton::clicked, this, [this] { setUpRow(ui.Option3); });
@@ -69,7 +70,7 @@ Form2::Form2(Desktop &desktop, QWidget *parent)
 void Form2::connectInputBoxes()
 {
     for (QLineEdit *box : { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8 })
-        box->installEventFilter(this);
+        KeyFilters::filterTypedCharacters(box, this);
 
     advanceWhen(ui.Text1, atLeastThree, ui.Text2);
     advanceWhen(ui.Text2, atLeastThree, ui.Text3);

@@ -41,8 +41,8 @@ Form3::Form3(Desktop &desktop, QWidget *parent)
     ui.Text1->raise();
     ui.Text2->raise();
 
-    ui.Text1->installEventFilter(this);
-    ui.Text2->installEventFilter(this);
+    KeyFilters::filterTypedCharacters(ui.Text1, this);
+    KeyFilters::filterTypedCharacters(ui.Text2, this);
     connect(ui.Text1, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.size() >= DecimalLengthLimit)
             ui.Command1->setFocus();
@@ -52,6 +52,7 @@ Form3::Form3(Desktop &desktop, QWidget *parent)
             ui.Command1->setFocus();
     });
 
+    tabToCheckedOptionOnly({ ui.Option1, ui.Option2 });
     connect(ui.Option1, &QRadioButton::clicked, this, &Form3::setUpDecimalRow);
     connect(ui.Option2, &QRadioButton::clicked, this, &Form3::setUpBinaryRow);
     connect(ui.Command1, &QPushButton::clicked, this, &Form3::convert);

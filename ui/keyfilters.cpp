@@ -1,8 +1,36 @@
 #include "ui/keyfilters.h"
 
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace KeyFilters {
+
+namespace {
+
+// Tells the input method that the box takes no composed text, and drops any that comes.
+class InputMethodBlocker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::InputMethod)
+            return true;
+        if (event->type() == QEvent::InputMethodQuery) {
+            auto *query = static_cast<QInputMethodQueryEvent *>(event);
+            if (query->queries().testFlag(Qt::ImEnabled)) {
+                query->setValue(Qt::ImEnabled, false);
+                query->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 std::optional<int> typedCharacterCode(const QKeyEvent &event)
 {
@@ -20,6 +48,7 @@ std::optional<int> typedCharacterCode(const QKeyEvent &event)
         return EscapeCode;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+    case Qt::Key_Delete: // some platforms give it the text DEL (127), but it types nothing
         return std::nullopt;
     default:
         break;
@@ -32,6 +61,13 @@ std::optional<int> typedCharacterCode(const QKeyEvent &event)
     if (text.isEmpty() || text.front().isNull())
         return std::nullopt;
     return text.front().unicode();
+}
+
+void filterTypedCharacters(QLineEdit *box, QObject *filter)
+{
+    box->installEventFilter(filter);
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->installEventFilter(new InputMethodBlocker(box));
 }
 
 bool decimalDigits(int code)

@@ -8,10 +8,16 @@
 #include <optional>
 
 class QKeyEvent;
+class QLineEdit;
+class QObject;
 
 namespace KeyFilters {
 
 std::optional<int> typedCharacterCode(const QKeyEvent &event);
+
+// Sends the box's key presses through filter first. Text from an input method bypasses key
+// presses, so the box takes none: what it gets is typed key by key.
+void filterTypedCharacters(QLineEdit *box, QObject *filter);
 
 // Backspace and the digits 0 to 9.
 bool decimalDigits(int code);

@@ -1,8 +1,12 @@
 #include "ui/subnetlistview.h"
 
+#include "resources/texts.h"
+
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -239,6 +243,18 @@ void SubnetListView::mousePressEvent(QMouseEvent *event)
         return;
     }
     moveCurrentTo(lineAt(event->position().toPoint().y()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void SubnetListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    QAction *copyAction = menu.addAction(Texts::SubnetList::Copy.toString(), this, &SubnetListView::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(hasSelection());
+    QAction *selectAllAction = menu.addAction(Texts::SubnetList::SelectAll.toString(), this, &SubnetListView::selectAll);
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    selectAllAction->setEnabled(!isEmpty());
+    menu.exec(event->globalPos());
 }
 
 void SubnetListView::mouseMoveEvent(QMouseEvent *event)

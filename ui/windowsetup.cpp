@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
+
+#include <vector>
 
 void registerFontFallbacks()
 {
@@ -19,6 +22,17 @@ void fixWindowFrame(QWidget *window, Qt::WindowFlags type, Qt::WindowFlags butto
     window->setWindowFlags(type | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                            | buttons);
     window->setFixedSize(window->size());
+}
+
+void tabToCheckedOptionOnly(std::initializer_list<QRadioButton *> group)
+{
+    const auto update = [options = std::vector<QRadioButton *>(group)] {
+        for (QRadioButton *option : options)
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton *option : group)
+        QObject::connect(option, &QRadioButton::toggled, option, update);
+    update();
 }
 
 void selectToEnd(QLineEdit *box)
