@@ -11,14 +11,14 @@ namespace {
 
 using Field = std::string MaskFields::*;
 
-constexpr std::array<Field, 4> DecimalInputs = { &MaskFields::text1, &MaskFields::text2, &MaskFields::text3,
-    &MaskFields::text4 };
-constexpr std::array<Field, 4> BinaryInputs = { &MaskFields::text5, &MaskFields::text6, &MaskFields::text7,
-    &MaskFields::text8 };
-constexpr std::array<Field, 4> DecimalResults = { &MaskFields::text10, &MaskFields::text11,
-    &MaskFields::text12, &MaskFields::text13 };
-constexpr std::array<Field, 4> BinaryResults = { &MaskFields::text14, &MaskFields::text15,
-    &MaskFields::text16, &MaskFields::text17 };
+constexpr std::array<Field, 4> DecimalInputs
+    = { &MaskFields::text1, &MaskFields::text2, &MaskFields::text3, &MaskFields::text4 };
+constexpr std::array<Field, 4> BinaryInputs
+    = { &MaskFields::text5, &MaskFields::text6, &MaskFields::text7, &MaskFields::text8 };
+constexpr std::array<Field, 4> DecimalResults
+    = { &MaskFields::text10, &MaskFields::text11, &MaskFields::text12, &MaskFields::text13 };
+constexpr std::array<Field, 4> BinaryResults
+    = { &MaskFields::text14, &MaskFields::text15, &MaskFields::text16, &MaskFields::text17 };
 
 const std::string NonStandardMask = "非标准子网掩码";
 const std::string ZeroOctet = "00000000";
@@ -29,8 +29,8 @@ constexpr std::array<StandardMask, 32> standardMasks()
     std::array<StandardMask, 32> table {};
     for (int length = 1; length <= 32; ++length) {
         const std::uint32_t mask = length == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> length);
-        table[length - 1] = { length,
-            { int(mask >> 24), int((mask >> 16) & 0xFF), int((mask >> 8) & 0xFF), int(mask & 0xFF) } };
+        table[length - 1]
+            = { length, { int(mask >> 24), int((mask >> 16) & 0xFF), int((mask >> 8) & 0xFF), int(mask & 0xFF) } };
     }
     return table;
 }
@@ -150,8 +150,8 @@ bool MaskFields::operator==(const MaskFields &other) const
     return tied(*this) == tied(other);
 }
 
-std::optional<int> lookupPrefixLength(std::int16_t octet1, std::int16_t octet2, std::int16_t octet3,
-    std::int16_t octet4)
+std::optional<int> lookupPrefixLength(
+    std::int16_t octet1, std::int16_t octet2, std::int16_t octet3, std::int16_t octet4)
 {
     const std::array<int, 4> octets = { octet1, octet2, octet3, octet4 };
     for (const StandardMask &mask : StandardMaskTable) {

@@ -18,12 +18,12 @@ enum class MaskConverterMode { Decimal, Binary, PrefixLength };
 // The texts of the converter's eighteen boxes, named like the boxes. Input k and result
 // k + 9 show the same quantity at the same place.
 struct MaskFields {
-    std::string text1, text2, text3, text4; // decimal input, octets 1 to 4
-    std::string text5, text6, text7, text8; // binary input, octets 1 to 4
-    std::string text9; // prefix-length input
+    std::string text1, text2, text3, text4;     // decimal input, octets 1 to 4
+    std::string text5, text6, text7, text8;     // binary input, octets 1 to 4
+    std::string text9;                          // prefix-length input
     std::string text10, text11, text12, text13; // decimal result, octets 1 to 4
     std::string text14, text15, text16, text17; // binary result, octets 1 to 4
-    std::string text18; // prefix length, or 非标准子网掩码
+    std::string text18;                         // prefix length, or 非标准子网掩码
 
     bool operator==(const MaskFields &other) const;
     bool operator!=(const MaskFields &other) const { return !(*this == other); }
@@ -31,7 +31,7 @@ struct MaskFields {
 
 enum class MaskConversionOutcome {
     Converted,
-    NothingToConvert, // the selected row was empty; no field changed
+    NothingToConvert,    // the selected row was empty; no field changed
     PrefixLengthMissing, // the prefix-length row was empty; no field changed
 };
 
@@ -45,8 +45,8 @@ struct StandardMask {
 extern const std::array<StandardMask, 32> StandardMaskTable;
 
 // The prefix length of the standard mask with these octets, or none.
-std::optional<int> lookupPrefixLength(std::int16_t octet1, std::int16_t octet2, std::int16_t octet3,
-    std::int16_t octet4);
+std::optional<int> lookupPrefixLength(
+    std::int16_t octet1, std::int16_t octet2, std::int16_t octet3, std::int16_t octet4);
 
 // Converts the selected row into the other two, writing the fields in place.
 MaskConversionOutcome convertMask(MaskConverterMode mode, MaskFields &fields);

@@ -13,15 +13,15 @@
 namespace arith {
 
 struct NetworkClass {
-    std::string classLetter;      // "A", "B" or "C"
-    std::int16_t classHostBits;   // bits after the class's fixed network octets: 24, 16 or 8
-    std::string hostZeros;        // classHostBits characters "0"
+    std::string classLetter;    // "A", "B" or "C"
+    std::int16_t classHostBits; // bits after the class's fixed network octets: 24, 16 or 8
+    std::string hostZeros;      // classHostBits characters "0"
 };
 
 struct SubnetPlan {
-    std::string networkText;      // the typed octets and ".0", leading zeros kept
+    std::string networkText; // the typed octets and ".0", leading zeros kept
     std::string classLetter;
-    std::string maskText;         // dotted decimal
+    std::string maskText; // dotted decimal
     std::int32_t hostsPerSubnet;
     int subnetBits;
     std::int32_t maxSubnets;
@@ -29,17 +29,17 @@ struct SubnetPlan {
 };
 
 enum class PlanRejection {
-    CountEmpty,            // silently ignored
+    CountEmpty, // silently ignored
     FirstOctetEmpty,
     SecondOctetEmpty,
     ThirdOctetEmpty,
     ClassD,
     ClassE,
-    FirstOctetInvalid,     // above 255, or not a whole decimal number
+    FirstOctetInvalid, // above 255, or not a whole decimal number
     SecondOctetInvalid,
     ThirdOctetInvalid,
-    CountInvalid,          // not a whole decimal number of at least 1
-    TooManySubnets,        // fewer than 2 host bits would remain
+    CountInvalid,   // not a whole decimal number of at least 1
+    TooManySubnets, // fewer than 2 host bits would remain
 };
 
 enum class InputBox { FirstOctet, SecondOctet, ThirdOctet, Count };
@@ -47,7 +47,7 @@ enum class InputBox { FirstOctet, SecondOctet, ThirdOctet, Count };
 // What the window does about a rejection, after showing its message.
 struct RejectionResponse {
     bool hasMessage;
-    bool emptiesOctets;    // the three octet boxes
+    bool emptiesOctets; // the three octet boxes
     bool emptiesCount;
     std::optional<InputBox> focus;
 };

@@ -156,8 +156,7 @@ int main(int argc, char *argv[])
     const double smallListing = fastest(nothing, calculateAndShow);
     enter("10", "0", "0", "4194304");
     const double largeListing = fastest(nothing, calculateAndShow);
-    if (list->list().count() != LargestCount
-        || list->firstVisibleLine() + list->visibleLineCount() != LargestCount) {
+    if (list->list().count() != LargestCount || list->firstVisibleLine() + list->visibleLineCount() != LargestCount) {
         std::fprintf(stderr, "the list does not show its last line\n");
         return 2;
     }
@@ -188,21 +187,21 @@ int main(int argc, char *argv[])
         { "calculate to list in view, 4194304 subnets", largeListing, "ms", "< 50 ms", largeListing < 50 },
         { "reference: format + one fwrite", reference, "ms", "-", true },
         { "whole list's text (QString)", wholeText, "ms", limit("< %.1f ms (2x)", 2 * reference),
-          wholeText < 2 * reference },
+            wholeText < 2 * reference },
         { "copy button (text to clipboard)", copy, "ms", "-", true },
         { "save button (report written)", save, "ms", limit("< %.1f ms (3x)", 3 * reference), save < 3 * reference },
         { "peak memory after listing", peakAfterListing, "MB", "< 150 MB", peakAfterListing < 150 },
         { "peak memory after copy and save", peakWhileCopyingAndSaving, "MB", "< 400 MB",
-          peakWhileCopyingAndSaving < 400 },
+            peakWhileCopyingAndSaving < 400 },
     };
 
     std::printf("10.0.0.0, 4194304 subnets; fastest of %d runs; report %lld bytes, reference %lld bytes\n\n", Runs,
-                static_cast<long long>(reportSize), static_cast<long long>(referenceSize));
+        static_cast<long long>(reportSize), static_cast<long long>(referenceSize));
     std::printf("%-44s %12s  %-22s %s\n", "measure", "value", "target", "met");
     bool allMet = true;
     for (const Row &row : rows) {
-        std::printf("%-44s %9.1f %s  %-22s %s\n", row.what, row.value, row.unit, row.target.c_str(),
-                    row.met ? "yes" : "NO");
+        std::printf(
+            "%-44s %9.1f %s  %-22s %s\n", row.what, row.value, row.unit, row.target.c_str(), row.met ? "yes" : "NO");
         allMet = allMet && row.met;
     }
     return allMet ? 0 : 1;

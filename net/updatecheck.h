@@ -24,7 +24,7 @@ inline constexpr qint64 MaxVersionFileBytes = 64 * 1024;
 // most maxBytes long, arrived without an error within the timeout; the bytes written so far
 // are not undone on failure.
 bool downloadFile(const QUrl &url, QIODevice &target, std::chrono::milliseconds timeout = DownloadTimeout,
-                  qint64 maxBytes = MaxVersionFileBytes);
+    qint64 maxBytes = MaxVersionFileBytes);
 
 // Lets pending events run once, fetches the version file into a private scratch file of its
 // own in the temporary directory, reads the published number from it, deletes it and

@@ -31,8 +31,7 @@ std::int16_t publishedVersion(QByteArrayView fileBytes)
         if (const auto value = arith::toInteger(bytes.substr(lineStart, lineEnd - lineStart)))
             published = *value;
         lineStart = lineEnd + 1;
-        if (lineEnd < bytes.size() && bytes[lineEnd] == '\r' && lineStart < bytes.size()
-            && bytes[lineStart] == '\n')
+        if (lineEnd < bytes.size() && bytes[lineEnd] == '\r' && lineStart < bytes.size() && bytes[lineStart] == '\n')
             ++lineStart;
     }
     return published;

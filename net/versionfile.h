@@ -18,9 +18,9 @@ std::int16_t currentVersion();
 std::int16_t publishedVersion(QByteArrayView fileBytes);
 
 enum class UpdateOutcome {
-    NoNetwork,    // the version file could not be fetched
+    NoNetwork, // the version file could not be fetched
     SameVersion,
-    NewVersion,   // any other number, a lower one included
+    NewVersion, // any other number, a lower one included
 };
 
 // The outcome for a published number, or for none when the download failed.

@@ -36,9 +36,9 @@ QByteArray toCodePage936(QStringView text);
 QByteArrayList renderReport(const ReportFields &fields);
 
 enum class SaveError {
-    ReadOnlyFile,  // a file of that name is there and is read-only
-    CannotCreate,  // no file can be created beside it (directory not writable, or a directory of that name)
-    CannotWrite,   // writing or replacing failed, for instance on a full disk
+    ReadOnlyFile, // a file of that name is there and is read-only
+    CannotCreate, // no file can be created beside it (directory not writable, or a directory of that name)
+    CannotWrite,  // writing or replacing failed, for instance on a full disk
 };
 
 // Writes the bytes to a temporary file beside path and renames it over path when complete,

@@ -23,8 +23,9 @@ inline constexpr QStringView EnterValidAddress = u"请输入合法IP！";
 inline constexpr QStringView AddressInvalid = u"输入的IP不合法！";
 inline constexpr QStringView TooManySubnets = u"输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！";
 inline constexpr QStringView CountAboveZero = u"请输入大于0的子网数！";
-inline constexpr QStringView Note = u"此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。"
-                                    u"由于IP地址严重不足，所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二";
+inline constexpr QStringView Note
+    = u"此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。"
+      u"由于IP地址严重不足，所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二";
 inline constexpr QStringView NothingToCopy = u"暂无内容可复制！";
 inline constexpr QStringView Copied = u"已复制到剪贴板！";
 inline constexpr QStringView ListAllQuestion = u"子网掩码等信息已经算出，列出所有子网需要较长时间，是否继续？";
@@ -32,7 +33,8 @@ inline constexpr QStringView NothingToSave = u"暂无内容可保存！";
 inline constexpr QStringView OpenReportQuestion = u"划分结果已保存到当前目录下\\子网划分结果.txt，是否查看？";
 inline constexpr QStringView SaveFailedReadOnly = u"保存失败！当前目录下的子网划分结果.txt是只读文件，不能替换。";
 inline constexpr QStringView SaveFailedCannotCreate = u"保存失败！无法在当前目录下创建文件，该目录可能不允许写入。";
-inline constexpr QStringView SaveFailedCannotWrite = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.txt未被改动。";
+inline constexpr QStringView SaveFailedCannotWrite
+    = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.txt未被改动。";
 inline constexpr QStringView ViewerFailed = u"无法启动文本编辑器查看子网划分结果.txt！";
 } // namespace Form1
 

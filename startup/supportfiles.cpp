@@ -32,8 +32,8 @@ bool extractSupportFile(int id, QStringView type, const QString &targetPath)
 
     // Created with a fresh random name, exclusively and owner-only; removed again unless the
     // rename below succeeds.
-    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                           + QStringLiteral(".XXXXXX"));
+    QTemporaryFile partial(
+        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!partial.open() || partial.write(payload) != payload.size() || !partial.flush())
         return false;
     payload.clear();

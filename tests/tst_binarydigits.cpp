@@ -69,8 +69,7 @@ void TestBinaryDigits::reading_data()
     QTest::newRow("the empty text is 0") << QByteArray("") << true << 0;
     QTest::newRow("blanks only are 0") << QByteArray("   ") << true << 0;
     QTest::newRow("1100 is 12") << QByteArray("1100") << true << 12;
-    QTest::newRow("leading zeros change nothing")
-        << QByteArray(std::string(39, '0').append("1").c_str()) << true << 1;
+    QTest::newRow("leading zeros change nothing") << QByteArray(std::string(39, '0').append("1").c_str()) << true << 1;
     QTest::newRow("a leading blank shifts the reading") << QByteArray(" 101") << true << 2;
     QTest::newRow("a trailing blank is ignored") << QByteArray("101 ") << true << 5;
     QTest::newRow("a tab is a character, not a blank") << QByteArray("\t101") << true << 5;

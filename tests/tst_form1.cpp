@@ -91,7 +91,8 @@ void TestForm1::startsReadyForTheFirstOctet()
     QVERIFY(control<QRadioButton>("Option1")->isChecked());
     QCOMPARE(control("Text4")->text(), QStringLiteral("0"));
     QVERIFY(control("Text4")->isReadOnly());
-    for (const char *box : { "Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" })
+    for (const char *box :
+        { "Text1", "Text2", "Text3", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11" })
         QVERIFY2(control(box)->text().isEmpty(), box);
     QVERIFY(!control<QLabel>("Label10")->isVisible());
     QCOMPARE(focused(), control("Text1"));
@@ -121,8 +122,10 @@ void TestForm1::filteredCharacters_data()
     QTest::addColumn<QString>("kept");
 
     for (const char *box : { "Text1", "Text2", "Text3", "Text5" }) {
-        QTest::addRow("%s keeps digits and drops a letter", box) << QByteArray(box) << "1a2" << "12";
-        QTest::addRow("%s drops a blank, a point and a minus", box) << QByteArray(box) << " .-" << "";
+        QTest::addRow("%s keeps digits and drops a letter", box) << QByteArray(box) << "1a2"
+                                                                 << "12";
+        QTest::addRow("%s drops a blank, a point and a minus", box) << QByteArray(box) << " .-"
+                                                                    << "";
         QTest::addRow("%s drops full-width digits", box) << QByteArray(box) << QStringLiteral("１２") << "";
     }
 }
@@ -174,18 +177,18 @@ void TestForm1::keysMoveBetweenBoxes_data()
     QTest::newRow("right from the first octet") << QByteArray("Text1") << int(Qt::Key_Right) << QByteArray("Text2");
     QTest::newRow("down from the first octet") << QByteArray("Text1") << int(Qt::Key_Down) << QByteArray("Text5");
     QTest::newRow("left from the first octet stays") << QByteArray("Text1") << int(Qt::Key_Left) << QByteArray("Text1");
-    QTest::newRow("backspace in empty first octet stays") << QByteArray("Text1") << int(Qt::Key_Backspace)
-                                                          << QByteArray("Text1");
+    QTest::newRow("backspace in empty first octet stays")
+        << QByteArray("Text1") << int(Qt::Key_Backspace) << QByteArray("Text1");
     QTest::newRow("left from the second octet") << QByteArray("Text2") << int(Qt::Key_Left) << QByteArray("Text1");
     QTest::newRow("right from the second octet") << QByteArray("Text2") << int(Qt::Key_Right) << QByteArray("Text3");
     QTest::newRow("down from the second octet") << QByteArray("Text2") << int(Qt::Key_Down) << QByteArray("Text5");
-    QTest::newRow("backspace in empty second octet") << QByteArray("Text2") << int(Qt::Key_Backspace)
-                                                     << QByteArray("Text1");
+    QTest::newRow("backspace in empty second octet")
+        << QByteArray("Text2") << int(Qt::Key_Backspace) << QByteArray("Text1");
     QTest::newRow("left from the third octet") << QByteArray("Text3") << int(Qt::Key_Left) << QByteArray("Text2");
     QTest::newRow("right from the third octet") << QByteArray("Text3") << int(Qt::Key_Right) << QByteArray("Text5");
     QTest::newRow("down from the third octet") << QByteArray("Text3") << int(Qt::Key_Down) << QByteArray("Text5");
-    QTest::newRow("backspace in empty third octet") << QByteArray("Text3") << int(Qt::Key_Backspace)
-                                                    << QByteArray("Text2");
+    QTest::newRow("backspace in empty third octet")
+        << QByteArray("Text3") << int(Qt::Key_Backspace) << QByteArray("Text2");
     QTest::newRow("up from the count") << QByteArray("Text5") << int(Qt::Key_Up) << QByteArray("Text1");
     QTest::newRow("left from the count") << QByteArray("Text5") << int(Qt::Key_Left) << QByteArray("Text3");
     QTest::newRow("backspace in empty count") << QByteArray("Text5") << int(Qt::Key_Backspace) << QByteArray("Text3");
@@ -330,9 +333,9 @@ void TestForm1::rejections_data()
                                         << QStringList { "1", "", "1", "4" } << QByteArray("Text2");
     QTest::newRow("empty third octet") << QStringList { "1", "1", "", "4" } << enterAddress
                                        << QStringList { "1", "1", "", "4" } << QByteArray("Text3");
-    QTest::newRow("class D empties the address") << QStringList { "224", "1", "1", "4" }
-                                                 << QStringLiteral("D类IP不支持划分子网!")
-                                                 << QStringList { "", "", "", "4" } << QByteArray("Text1");
+    QTest::newRow("class D empties the address")
+        << QStringList { "224", "1", "1", "4" } << QStringLiteral("D类IP不支持划分子网!")
+        << QStringList { "", "", "", "4" } << QByteArray("Text1");
     QTest::newRow("class D upper end") << QStringList { "239", "1", "1", "4" } << QStringLiteral("D类IP不支持划分子网!")
                                        << QStringList { "", "", "", "4" } << QByteArray("Text1");
     QTest::newRow("class E") << QStringList { "240", "1", "1", "4" } << QStringLiteral("E类IP不支持划分子网!")
@@ -457,8 +460,8 @@ void TestForm1::noteExplainsCounting()
     QCOMPARE(m_desktop.last().icon, MessageIcon::Information);
     QCOMPARE(m_desktop.last().title, QStringLiteral("本程序此处不减2"));
     QCOMPARE(m_desktop.last().text,
-             QStringLiteral("此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。由于IP地址严重不足，"
-                            "所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二"));
+        QStringLiteral("此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。由于IP地址严重不足，"
+                       "所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二"));
 }
 
 void TestForm1::copyWithoutListSaysSo()

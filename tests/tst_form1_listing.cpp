@@ -94,8 +94,8 @@ void TestForm1Listing::cleanup()
     m_dir.reset();
 }
 
-void TestForm1Listing::calculate(const QString &first, const QString &second, const QString &third,
-                                 const QString &count)
+void TestForm1Listing::calculate(
+    const QString &first, const QString &second, const QString &third, const QString &count)
 {
     for (const char *box : { "Text1", "Text2", "Text3", "Text5" })
         control(box)->clear();
@@ -121,9 +121,10 @@ void TestForm1Listing::listedSubnets_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("copied");
 
-    QTest::newRow("class C, 4 subnets")
-        << QStringLiteral("192") << QStringLiteral("168") << QStringLiteral("1") << QStringLiteral("4")
-        << QStringLiteral("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n");
+    QTest::newRow("class C, 4 subnets") << QStringLiteral("192") << QStringLiteral("168") << QStringLiteral("1")
+                                        << QStringLiteral("4")
+                                        << QStringLiteral(
+                                               "192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n");
     QTest::newRow("class C, 5 subnets asked, 8 listed")
         << QStringLiteral("192") << QStringLiteral("168") << QStringLiteral("1") << QStringLiteral("5")
         << QStringLiteral("192.168.1.0\r\n192.168.1.32\r\n192.168.1.64\r\n192.168.1.96\r\n"
@@ -175,7 +176,7 @@ void TestForm1Listing::questionAboveFiveHundred()
 
     if (asks) {
         QCOMPARE(m_desktop.texts(),
-                 QStringList { QStringLiteral("子网掩码等信息已经算出，列出所有子网需要较长时间，是否继续？") });
+            QStringList { QStringLiteral("子网掩码等信息已经算出，列出所有子网需要较长时间，是否继续？") });
         QCOMPARE(m_desktop.last().title, QStringLiteral("Tamrell"));
         QCOMPARE(m_desktop.last().icon, MessageIcon::None);
         QCOMPARE(m_desktop.last().buttons, MessageButtons::YesNo);
@@ -306,8 +307,8 @@ void TestForm1Listing::mouseSelectsLines()
     QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, row(1));
     QTest::mouseClick(lines, Qt::LeftButton, Qt::ShiftModifier, row(3));
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"));
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(), QStringLiteral("192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"));
 
     QTest::mousePress(lines, Qt::LeftButton, Qt::NoModifier, row(0));
     QTest::mouseMove(lines, row(2));
@@ -323,8 +324,8 @@ void TestForm1Listing::wheelScrolls()
 
     QWidget *lines = list()->viewport();
     const QPoint at(20, 20);
-    QWheelEvent up(at, lines->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                   Qt::NoScrollPhase, false);
+    QWheelEvent up(
+        at, lines->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(lines, &up);
     QVERIFY(list()->firstVisibleLine() < bottom);
 }
@@ -353,15 +354,16 @@ void TestForm1Listing::saveWritesReportAndOffersIt()
     m_desktop.answerNextQuestion(open);
     click("Command5");
 
-    QCOMPARE(m_desktop.texts(),
-             QStringList { QStringLiteral("划分结果已保存到当前目录下\\子网划分结果.txt，是否查看？") });
+    QCOMPARE(
+        m_desktop.texts(), QStringList { QStringLiteral("划分结果已保存到当前目录下\\子网划分结果.txt，是否查看？") });
     QCOMPARE(m_desktop.last().title, QStringLiteral("Tamrell"));
     const QString path = QDir::current().absoluteFilePath(ReportName);
     QCOMPARE(m_desktop.openedFiles, open ? QStringList { path } : QStringList {});
 
     const QByteArray report = readFile(path);
     QCOMPARE(report.count("\r\n"), 24);
-    QVERIFY(report.contains("\r\n192.168.1.192\r\n\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\r\n"));
+    QVERIFY(report.contains(
+        "\r\n192.168.1.192\r\n\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\r\n"));
     QVERIFY(report.endsWith("\xA1\xAA\r\n"));
 }
 
@@ -391,12 +393,12 @@ void TestForm1Listing::failedSaveKeepsPreviousReport()
 
     // No question follows a failed save; FakeDesktop would fail the test on one.
     QCOMPARE(m_desktop.texts(),
-             QStringList { QStringLiteral("保存失败！当前目录下的子网划分结果.txt是只读文件，不能替换。") });
+        QStringList { QStringLiteral("保存失败！当前目录下的子网划分结果.txt是只读文件，不能替换。") });
     QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
     QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
     QCOMPARE(readFile(ReportName), QByteArray("previous report\r\n"));
-    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList { ReportName });
+    QCOMPARE(
+        QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { ReportName });
 }
 
 QTEST_MAIN(TestForm1Listing)

@@ -38,10 +38,7 @@ private slots:
     void mainWindowOpensOneAndGetsTheFocusBack();
 
 private:
-    QLineEdit *box(int number) const
-    {
-        return control<QLineEdit>(QStringLiteral("Text%1").arg(number));
-    }
+    QLineEdit *box(int number) const { return control<QLineEdit>(QStringLiteral("Text%1").arg(number)); }
     template <typename T>
     T *control(const QString &name) const
     {
@@ -122,8 +119,8 @@ void TestForm2::opensWithTheDecimalRowChosen()
     for (int number = 1; number <= 9; ++number) {
         const bool decimal = number <= 4;
         QCOMPARE(box(number)->isEnabled(), decimal);
-        QCOMPARE(box(number)->palette().color(QPalette::Base),
-            systemColour(decimal ? QPalette::Base : QPalette::Button));
+        QCOMPARE(
+            box(number)->palette().color(QPalette::Base), systemColour(decimal ? QPalette::Base : QPalette::Button));
         // The input covers the result of the same quantity.
         QCOMPARE(box(number)->geometry().topLeft(), box(number + 9)->geometry().topLeft());
         QCOMPARE(m_form->childAt(box(number)->geometry().center()), box(number));
@@ -136,14 +133,22 @@ void TestForm2::typedCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("decimal box takes digits") << 1 << "25" << "25";
-    QTest::newRow("decimal box discards x, minus and point") << 1 << "x-." << "";
-    QTest::newRow("decimal box takes a and b") << 1 << "ab" << "ab";
-    QTest::newRow("decimal box takes the grave accent and i") << 2 << "`i" << "`i";
-    QTest::newRow("decimal box discards j and capitals") << 2 << "jA" << "";
-    QTest::newRow("binary box takes 0, 1, grave accent and a") << 5 << "01`a" << "01`a";
-    QTest::newRow("binary box discards 2 and b") << 6 << "2b" << "";
-    QTest::newRow("prefix-length box takes anything") << 9 << "x" << "x";
+    QTest::newRow("decimal box takes digits") << 1 << "25"
+                                              << "25";
+    QTest::newRow("decimal box discards x, minus and point") << 1 << "x-."
+                                                             << "";
+    QTest::newRow("decimal box takes a and b") << 1 << "ab"
+                                               << "ab";
+    QTest::newRow("decimal box takes the grave accent and i") << 2 << "`i"
+                                                              << "`i";
+    QTest::newRow("decimal box discards j and capitals") << 2 << "jA"
+                                                         << "";
+    QTest::newRow("binary box takes 0, 1, grave accent and a") << 5 << "01`a"
+                                                               << "01`a";
+    QTest::newRow("binary box discards 2 and b") << 6 << "2b"
+                                                 << "";
+    QTest::newRow("prefix-length box takes anything") << 9 << "x"
+                                                      << "x";
 }
 
 void TestForm2::typedCharacters()
@@ -163,15 +168,24 @@ void TestForm2::fullBoxesMoveTheFocusOn_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("three digits in Text1 go on to Text2") << 1 << "255" << "Text2";
-    QTest::newRow("two digits in Text1 stay") << 1 << "25" << "Text1";
-    QTest::newRow("three digits in Text3 go on to Text4") << 3 << "128" << "Text4";
-    QTest::newRow("three digits in Text4 go on to 转换") << 4 << "255" << "Command1";
-    QTest::newRow("eight digits in Text5 go on to Text6") << 5 << "11111111" << "Text6";
-    QTest::newRow("seven digits in Text5 stay") << 5 << "1111111" << "Text5";
-    QTest::newRow("eight digits in Text8 go on to 转换") << 8 << "11111100" << "Command1";
-    QTest::newRow("two characters in Text9 go on to 转换") << 9 << "2x" << "Command1";
-    QTest::newRow("one character in Text9 stays") << 9 << "2" << "Text9";
+    QTest::newRow("three digits in Text1 go on to Text2") << 1 << "255"
+                                                          << "Text2";
+    QTest::newRow("two digits in Text1 stay") << 1 << "25"
+                                              << "Text1";
+    QTest::newRow("three digits in Text3 go on to Text4") << 3 << "128"
+                                                          << "Text4";
+    QTest::newRow("three digits in Text4 go on to 转换") << 4 << "255"
+                                                         << "Command1";
+    QTest::newRow("eight digits in Text5 go on to Text6") << 5 << "11111111"
+                                                          << "Text6";
+    QTest::newRow("seven digits in Text5 stay") << 5 << "1111111"
+                                                << "Text5";
+    QTest::newRow("eight digits in Text8 go on to 转换") << 8 << "11111100"
+                                                         << "Command1";
+    QTest::newRow("two characters in Text9 go on to 转换") << 9 << "2x"
+                                                           << "Command1";
+    QTest::newRow("one character in Text9 stays") << 9 << "2"
+                                                  << "Text9";
 }
 
 void TestForm2::fullBoxesMoveTheFocusOn()
@@ -263,9 +277,9 @@ void TestForm2::backspaceInEmptyBoxSelectsFromTheCaret()
 void TestForm2::conversions_data()
 {
     QTest::addColumn<int>("optionNumber");
-    QTest::addColumn<QStringList>("typed"); // Text1 to Text9
+    QTest::addColumn<QStringList>("typed");       // Text1 to Text9
     QTest::addColumn<QStringList>("inputsAfter"); // Text1 to Text9
-    QTest::addColumn<QStringList>("results"); // Text10 to Text18
+    QTest::addColumn<QStringList>("results");     // Text10 to Text18
     QTest::addColumn<QStringList>("hidden");
 
     const QString ones = QStringLiteral("11111111");
@@ -355,8 +369,8 @@ void TestForm2::optionClickShowsEmptyInputsAgain()
     for (int number = 1; number <= 9; ++number) {
         const bool binary = number >= 5 && number <= 8;
         QCOMPARE(box(number)->isEnabled(), binary);
-        QCOMPARE(box(number)->palette().color(QPalette::Base),
-            systemColour(binary ? QPalette::Base : QPalette::Button));
+        QCOMPARE(
+            box(number)->palette().color(QPalette::Base), systemColour(binary ? QPalette::Base : QPalette::Button));
     }
     // The results stay behind the inputs.
     QCOMPARE(box(14)->text(), QStringLiteral("11111111"));

@@ -136,8 +136,10 @@ void TestForm3::fullBoxesMoveTheFocusOn_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("the ninth decimal digit goes on to 转换") << 1 << "999999999" << "Command1";
-    QTest::newRow("eight decimal digits stay") << 1 << "99999999" << "Text1";
+    QTest::newRow("the ninth decimal digit goes on to 转换") << 1 << "999999999"
+                                                             << "Command1";
+    QTest::newRow("eight decimal digits stay") << 1 << "99999999"
+                                               << "Text1";
     QTest::newRow("the thirtieth binary digit goes on to 转换") << 2 << Largest << "Command1";
     QTest::newRow("twenty-nine binary digits stay") << 2 << Largest.left(29) << "Text2";
 }
@@ -169,12 +171,16 @@ void TestForm3::conversions_data()
     QTest::addColumn<QString>("result");
 
     QTest::newRow("decimal 999999999 is thirty binary digits") << 1 << "999999999" << Largest;
-    QTest::newRow("decimal 0 gives no binary digits") << 1 << "0" << "";
-    QTest::newRow("decimal 007 is 111") << 1 << "007" << "111";
+    QTest::newRow("decimal 0 gives no binary digits") << 1 << "0"
+                                                      << "";
+    QTest::newRow("decimal 007 is 111") << 1 << "007"
+                                        << "111";
     QTest::newRow("thirty binary digits are 999999999") << 2 << Largest << "999999999";
     QTest::newRow("thirty ones are 2 to the 30th less 1") << 2 << QString(30, u'1') << "1073741823";
-    QTest::newRow("binary 0001 is 1") << 2 << "0001" << "1";
-    QTest::newRow("binary 1a is 2") << 2 << "1a" << "2";
+    QTest::newRow("binary 0001 is 1") << 2 << "0001"
+                                      << "1";
+    QTest::newRow("binary 1a is 2") << 2 << "1a"
+                                    << "2";
 }
 
 void TestForm3::conversions()
@@ -208,10 +214,8 @@ void TestForm3::tooLongInputs_data()
     const QString binaryMessage = QStringLiteral("二进制最大支持到111011100110101100100111111111，请重新输入!");
     QTest::newRow("ten decimal digits") << 1 << "1234567890" << 1 << decimalMessage;
     QTest::newRow("thirty-one binary digits") << 2 << Largest + "1" << 2 << binaryMessage;
-    QTest::newRow("ten decimal digits behind the chosen binary row")
-        << 1 << "1234567890" << 2 << decimalMessage;
-    QTest::newRow("thirty-one binary digits behind the chosen decimal row")
-        << 2 << Largest + "1" << 1 << binaryMessage;
+    QTest::newRow("ten decimal digits behind the chosen binary row") << 1 << "1234567890" << 2 << decimalMessage;
+    QTest::newRow("thirty-one binary digits behind the chosen decimal row") << 2 << Largest + "1" << 1 << binaryMessage;
 }
 
 void TestForm3::tooLongInputs()

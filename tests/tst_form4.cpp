@@ -37,10 +37,7 @@ private slots:
     void promptIsShownOnce();
 
 private:
-    QPushButton *button(const char *name) const
-    {
-        return m_form->findChild<QPushButton *>(QLatin1String(name));
-    }
+    QPushButton *button(const char *name) const { return m_form->findChild<QPushButton *>(QLatin1String(name)); }
     void showForm();
 
     FakeDesktop m_desktop;
@@ -71,7 +68,8 @@ void TestForm4::layout()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("检查新版本"));
     QCOMPARE(m_form->size(), QSize(207, 114));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-    QCOMPARE(m_form->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("检查到新版本，是否立刻下载？"));
+    QCOMPARE(
+        m_form->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("检查到新版本，是否立刻下载？"));
     QCOMPARE(button("Command1")->text(), QStringLiteral("下载"));
     QCOMPARE(button("Command1")->geometry(), QRect(32, 64, 57, 25));
     QCOMPARE(button("Command2")->text(), QStringLiteral("取消"));
@@ -139,12 +137,9 @@ void TestForm4::checkOutcome_data()
 
     const auto silent = CheckMode::Silent;
     const auto interactive = CheckMode::Interactive;
-    QTest::newRow("silent, no network: nothing at all")
-        << silent << false << QByteArray() << QString() << false;
-    QTest::newRow("silent, version 18: nothing at all")
-        << silent << true << QByteArray("18") << QString() << false;
-    QTest::newRow("silent, version 19: the prompt")
-        << silent << true << QByteArray("19") << QString() << true;
+    QTest::newRow("silent, no network: nothing at all") << silent << false << QByteArray() << QString() << false;
+    QTest::newRow("silent, version 18: nothing at all") << silent << true << QByteArray("18") << QString() << false;
+    QTest::newRow("silent, version 19: the prompt") << silent << true << QByteArray("19") << QString() << true;
     QTest::newRow("interactive, no network: the message")
         << interactive << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
     QTest::newRow("interactive, version 18: no new version")
@@ -181,8 +176,7 @@ void TestForm4::checkOutcome()
     if (prompt) {
         QVERIFY(QTest::qWaitForWindowActive(checker.prompt()));
         QVERIFY(checker.prompt()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(QApplication::focusWidget(),
-            checker.prompt()->findChild<QPushButton *>(QStringLiteral("Command1")));
+        QCOMPARE(QApplication::focusWidget(), checker.prompt()->findChild<QPushButton *>(QStringLiteral("Command1")));
     }
 }
 

@@ -107,8 +107,8 @@ void TestFrmAbout::layout()
     QCOMPARE(child<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("版本 v1.8   Build 20131114"));
     auto *description = child<QLabel>(m_box, "lblDescription");
     QCOMPARE(QTextDocumentFragment::fromHtml(description->text()).toPlainText(),
-             QStringLiteral("本软件可以自动划分主类IP子网，并输出划分后的子网掩码、子网位数、最多子网数、"
-                            "主机位数、最多主机数以及所有的子网列表，并可将结果保存到文本文件。"));
+        QStringLiteral("本软件可以自动划分主类IP子网，并输出划分后的子网掩码、子网位数、最多子网数、"
+                       "主机位数、最多主机数以及所有的子网列表，并可将结果保存到文本文件。"));
     // All of it shows within the label's place.
     QVERIFY(description->heightForWidth(description->width()) <= description->height());
     QVERIFY(child<QLabel>(m_box, "lblDisclaimer")->text().contains(SiteConfig::Maker.toString()));
@@ -151,10 +151,8 @@ void TestFrmAbout::checkForUpdateShowsEachOutcome_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("prompt");
 
-    QTest::newRow("without network it says so")
-        << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
-    QTest::newRow("version 18 is nothing new")
-        << true << QByteArray("18") << QStringLiteral("暂无新版本！") << false;
+    QTest::newRow("without network it says so") << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
+    QTest::newRow("version 18 is nothing new") << true << QByteArray("18") << QStringLiteral("暂无新版本！") << false;
     QTest::newRow("version 19 brings up the prompt") << true << QByteArray("19") << QString() << true;
 }
 

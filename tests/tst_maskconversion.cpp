@@ -19,8 +19,8 @@ using FieldList = QList<QByteArray>;
 
 // The eighteen boxes by rows: decimal, binary and prefix-length inputs, then the same results.
 // A row given shorter than four octets is filled up with empty texts.
-FieldList boxes(FieldList decimalIn, FieldList binaryIn, QByteArray prefixIn, FieldList decimalOut,
-    FieldList binaryOut, QByteArray prefixOut)
+FieldList boxes(FieldList decimalIn, FieldList binaryIn, QByteArray prefixIn, FieldList decimalOut, FieldList binaryOut,
+    QByteArray prefixOut)
 {
     FieldList all;
     const auto append = [&all](FieldList row) {
@@ -40,9 +40,8 @@ FieldList boxes(FieldList decimalIn, FieldList binaryIn, QByteArray prefixIn, Fi
 std::string *field(MaskFields &fields, int box)
 {
     std::string *const all[] = { &fields.text1, &fields.text2, &fields.text3, &fields.text4, &fields.text5,
-        &fields.text6, &fields.text7, &fields.text8, &fields.text9, &fields.text10, &fields.text11,
-        &fields.text12, &fields.text13, &fields.text14, &fields.text15, &fields.text16, &fields.text17,
-        &fields.text18 };
+        &fields.text6, &fields.text7, &fields.text8, &fields.text9, &fields.text10, &fields.text11, &fields.text12,
+        &fields.text13, &fields.text14, &fields.text15, &fields.text16, &fields.text17, &fields.text18 };
     return all[box - 1];
 }
 
@@ -143,16 +142,15 @@ void TestMaskConversion::conversion_data()
         << boxes({ " ", "0", "0", "0" }, {}, "", {}, { "", Zeros, Zeros, Zeros }, NonStandard);
     QTest::newRow("decimal conversion leaves the decimal results alone")
         << Decimal << boxes({ "255", "255", "255", "0" }, { "1" }, "9", { "1", "2", "3", "4" }, {}, "") << Converted
-        << boxes({ "255", "255", "255", "0" }, { "1" }, "9", { "1", "2", "3", "4" }, { Ones, Ones, Ones, Zeros },
-               "24");
+        << boxes({ "255", "255", "255", "0" }, { "1" }, "9", { "1", "2", "3", "4" }, { Ones, Ones, Ones, Zeros }, "24");
     QTest::newRow("decimal row empty changes nothing")
         << Decimal << boxes({}, { "1" }, "8", {}, {}, "") << MaskConversionOutcome::NothingToConvert
         << boxes({}, { "1" }, "8", {}, {}, "");
 
     QTest::newRow("binary 255.255.255.252 is prefix length 30")
         << Binary << boxes({}, { Ones, Ones, Ones, "11111100" }, "", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, { Ones, Ones, Ones, "11111100" }, "", { "255", "255", "255", "252" }, {},
-               "30");
+        << boxes(
+               { "0", "0", "0", "0" }, { Ones, Ones, Ones, "11111100" }, "", { "255", "255", "255", "252" }, {}, "30");
     QTest::newRow("binary eight ones alone give 255.0.0.0")
         << Binary << boxes({}, { Ones }, "", {}, {}, "") << Converted
         << boxes({ "0", "0", "0", "0" }, { Ones }, "", { "255", "0", "0", "0" }, {}, "8");
@@ -161,11 +159,10 @@ void TestMaskConversion::conversion_data()
         << boxes({ "0", "0", "0", "0" }, { "1", "1", "1", "1" }, "", { "1", "1", "1", "1" }, {}, NonStandard);
     QTest::newRow("binary letters and grave accents count as zeros")
         << Binary << boxes({}, { "1111111a", "11111111", "111111`0", "0" }, "", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, { "1111111a", "11111111", "111111`0", "0" }, "",
-               { "254", "255", "252", "0" }, {}, NonStandard);
+        << boxes({ "0", "0", "0", "0" }, { "1111111a", "11111111", "111111`0", "0" }, "", { "254", "255", "252", "0" },
+               {}, NonStandard);
     QTest::newRow("binary input too long keeps the old decimal octet and reads it")
-        << Binary << boxes({}, { std::string(32, '1').c_str(), Ones, "0", "0" }, "", { "255" }, {}, "")
-        << Converted
+        << Binary << boxes({}, { std::string(32, '1').c_str(), Ones, "0", "0" }, "", { "255" }, {}, "") << Converted
         << boxes({ "0", "0", "0", "0" }, { std::string(32, '1').c_str(), Ones, "0", "0" }, "",
                { "255", "255", "0", "0" }, {}, "16");
     QTest::newRow("binary of thirty-one ones is written but read back as 0")
@@ -179,33 +176,30 @@ void TestMaskConversion::conversion_data()
         << Binary << boxes({ "255" }, {}, "8", {}, {}, "") << MaskConversionOutcome::NothingToConvert
         << boxes({ "255" }, {}, "8", {}, {}, "");
 
-    QTest::newRow("prefix length 24")
-        << Prefix << boxes({}, {}, "24", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "24", { "255", "255", "255", "0" }, { Ones, Ones, Ones, Zeros }, "");
-    QTest::newRow("prefix length 30")
-        << Prefix << boxes({}, {}, "30", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "30", { "255", "255", "255", "252" }, { Ones, Ones, Ones, "11111100" },
-               "");
-    QTest::newRow("prefix length 32")
-        << Prefix << boxes({}, {}, "32", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "32", { "255", "255", "255", "255" }, { Ones, Ones, Ones, Ones }, "");
-    QTest::newRow("prefix length 20")
-        << Prefix << boxes({}, {}, "20", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "20", { "255", "255", "240", "0" }, { Ones, Ones, "11110000", Zeros },
-               "");
-    QTest::newRow("prefix length 16")
-        << Prefix << boxes({}, {}, "16", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "16", { "255", "255", "0", "0" }, { Ones, Ones, Zeros, Zeros }, "");
-    QTest::newRow("prefix length 15")
-        << Prefix << boxes({}, {}, "15", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "15", { "255", "254", "0", "0" }, { Ones, "11111110", Zeros, Zeros },
-               "");
-    QTest::newRow("prefix length 8")
-        << Prefix << boxes({}, {}, "8", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "8", { "255", "0", "0", "0" }, { Ones, Zeros, Zeros, Zeros }, "");
-    QTest::newRow("prefix length 7")
-        << Prefix << boxes({}, {}, "7", {}, {}, "") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "7", { "254", "0", "0", "0" }, { "11111110", Zeros, Zeros, Zeros }, "");
+    QTest::newRow("prefix length 24") << Prefix << boxes({}, {}, "24", {}, {}, "") << Converted
+                                      << boxes({ "0", "0", "0", "0" }, {}, "24", { "255", "255", "255", "0" },
+                                             { Ones, Ones, Ones, Zeros }, "");
+    QTest::newRow("prefix length 30") << Prefix << boxes({}, {}, "30", {}, {}, "") << Converted
+                                      << boxes({ "0", "0", "0", "0" }, {}, "30", { "255", "255", "255", "252" },
+                                             { Ones, Ones, Ones, "11111100" }, "");
+    QTest::newRow("prefix length 32") << Prefix << boxes({}, {}, "32", {}, {}, "") << Converted
+                                      << boxes({ "0", "0", "0", "0" }, {}, "32", { "255", "255", "255", "255" },
+                                             { Ones, Ones, Ones, Ones }, "");
+    QTest::newRow("prefix length 20") << Prefix << boxes({}, {}, "20", {}, {}, "") << Converted
+                                      << boxes({ "0", "0", "0", "0" }, {}, "20", { "255", "255", "240", "0" },
+                                             { Ones, Ones, "11110000", Zeros }, "");
+    QTest::newRow("prefix length 16") << Prefix << boxes({}, {}, "16", {}, {}, "") << Converted
+                                      << boxes({ "0", "0", "0", "0" }, {}, "16", { "255", "255", "0", "0" },
+                                             { Ones, Ones, Zeros, Zeros }, "");
+    QTest::newRow("prefix length 15") << Prefix << boxes({}, {}, "15", {}, {}, "") << Converted
+                                      << boxes({ "0", "0", "0", "0" }, {}, "15", { "255", "254", "0", "0" },
+                                             { Ones, "11111110", Zeros, Zeros }, "");
+    QTest::newRow("prefix length 8") << Prefix << boxes({}, {}, "8", {}, {}, "") << Converted
+                                     << boxes({ "0", "0", "0", "0" }, {}, "8", { "255", "0", "0", "0" },
+                                            { Ones, Zeros, Zeros, Zeros }, "");
+    QTest::newRow("prefix length 7") << Prefix << boxes({}, {}, "7", {}, {}, "") << Converted
+                                     << boxes({ "0", "0", "0", "0" }, {}, "7", { "254", "0", "0", "0" },
+                                            { "11111110", Zeros, Zeros, Zeros }, "");
     QTest::newRow("prefix length 0 is all zeros")
         << Prefix << boxes({}, {}, "0", {}, {}, "") << Converted
         << boxes({ "0", "0", "0", "0" }, {}, "0", { "0", "0", "0", "0" }, { Zeros, Zeros, Zeros, Zeros }, "");
@@ -217,8 +211,8 @@ void TestMaskConversion::conversion_data()
         << boxes({ "0", "0", "0", "0" }, {}, "33", { "0", "0", "0", "0" }, {}, "");
     QTest::newRow("prefix length 33 repeats an earlier conversion")
         << Prefix << boxes({}, {}, "33", { "1", "2", "3", "4" }, { Ones, Ones, "11000000", Zeros }, "r") << Converted
-        << boxes({ "0", "0", "0", "0" }, {}, "33", { "255", "255", "192", "0" }, { Ones, Ones, "11000000", Zeros },
-               "r");
+        << boxes(
+               { "0", "0", "0", "0" }, {}, "33", { "255", "255", "192", "0" }, { Ones, Ones, "11000000", Zeros }, "r");
     QTest::newRow("prefix length -1 keeps the first binary octet")
         << Prefix << boxes({}, {}, "-1", {}, { "101" }, "") << Converted
         << boxes({ "0", "0", "0", "0" }, {}, "-1", { "5", "0", "0", "0" }, { "101", Zeros, Zeros, Zeros }, "");
@@ -267,8 +261,8 @@ void TestMaskConversion::prefixLengthLookup()
     QFETCH(QList<int>, octets);
     QFETCH(int, length);
 
-    const std::optional<int> found = arith::lookupPrefixLength(std::int16_t(octets[0]), std::int16_t(octets[1]),
-        std::int16_t(octets[2]), std::int16_t(octets[3]));
+    const std::optional<int> found = arith::lookupPrefixLength(
+        std::int16_t(octets[0]), std::int16_t(octets[1]), std::int16_t(octets[2]), std::int16_t(octets[3]));
     QCOMPARE(found.value_or(-1), length);
 }
 

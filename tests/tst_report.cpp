@@ -18,9 +18,15 @@ namespace {
 report::ReportFields exampleFields()
 {
     return {
-        QStringLiteral("192.168.1.0"), QStringLiteral("C"),  QStringLiteral("4"),
-        QStringLiteral("255.255.255.192"), QStringLiteral("62"), QStringLiteral("2"),
-        QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("62"),
+        QStringLiteral("192.168.1.0"),
+        QStringLiteral("C"),
+        QStringLiteral("4"),
+        QStringLiteral("255.255.255.192"),
+        QStringLiteral("62"),
+        QStringLiteral("2"),
+        QStringLiteral("4"),
+        QStringLiteral("6"),
+        QStringLiteral("62"),
         QByteArray("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"),
     };
 }
@@ -78,11 +84,10 @@ void TestReport::zonePaddingOfLine11_data()
     QTest::addColumn<QString>("maxSubnets");
     QTest::addColumn<QString>("line11");
 
-    QTest::newRow("one digit is followed by 8 blanks")
-        << QStringLiteral("4") << QStringLiteral("子网最多：4        （本程序在计算子网时不减2，即启用子网位全0和全1）");
-    QTest::newRow("seven digits are followed by 2 blanks")
-        << QStringLiteral("4194304")
-        << QStringLiteral("子网最多：4194304  （本程序在计算子网时不减2，即启用子网位全0和全1）");
+    QTest::newRow("one digit is followed by 8 blanks") << QStringLiteral(
+        "4") << QStringLiteral("子网最多：4        （本程序在计算子网时不减2，即启用子网位全0和全1）");
+    QTest::newRow("seven digits are followed by 2 blanks") << QStringLiteral(
+        "4194304") << QStringLiteral("子网最多：4194304  （本程序在计算子网时不减2，即启用子网位全0和全1）");
 }
 
 void TestReport::zonePaddingOfLine11()
@@ -104,8 +109,8 @@ void TestReport::declinedListingLeavesOneEmptyLine()
     fields.subnetList.clear();
     const QByteArray bytes = report::renderReport(fields).join();
     const QByteArray shortRule = QByteArray("\xA1\xAA").repeated(8);
-    QVERIFY(bytes.endsWith("\xD2\xD4\xCF\xC2\xCA\xC7\xCB\xF9\xD3\xD0\xD7\xD3\xCD\xF8:\r\n" + shortRule + "\r\n\r\n"
-                           + shortRule + "\r\n"));
+    QVERIFY(bytes.endsWith(
+        "\xD2\xD4\xCF\xC2\xCA\xC7\xCB\xF9\xD3\xD0\xD7\xD3\xCD\xF8:\r\n" + shortRule + "\r\n\r\n" + shortRule + "\r\n"));
     QCOMPARE(linesOf(bytes).size(), 20);
 }
 
@@ -117,8 +122,9 @@ void TestReport::charactersOutsideCodePage936BecomeQuestionMarks()
     fields.subnetList = QStringLiteral("\uFF11\U0001F600\r\n").toUtf8();
     const QList<QByteArray> lines = linesOf(report::renderReport(fields).join());
     // 要划分的子网数为：
-    QCOMPARE(lines.at(6), QByteArray("\xD2\xAA\xBB\xAE\xB7\xD6\xB5\xC4\xD7\xD3\xCD\xF8\xCA\xFD\xCE\xAA\xA3\xBA"
-                                     "4??\r"));
+    QCOMPARE(lines.at(6),
+        QByteArray("\xD2\xAA\xBB\xAE\xB7\xD6\xB5\xC4\xD7\xD3\xCD\xF8\xCA\xFD\xCE\xAA\xA3\xBA"
+                   "4??\r"));
     QCOMPARE(lines.at(18), QByteArray("\xA3\xB1?\r"));
 }
 
@@ -130,7 +136,8 @@ void TestReport::writeReplacesLongerReportWhole()
 
     QCOMPARE(report::writeReport(path, { "new report", "\r\n" }), std::nullopt);
     QCOMPARE(readFile(path), QByteArray("new report\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("子网划分结果.txt") });
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("子网划分结果.txt") });
 }
 
 void TestReport::failedWriteKeepsPreviousReport_data()
@@ -160,7 +167,7 @@ void TestReport::failedWriteKeepsPreviousReport()
     if (!targetIsDirectory)
         QCOMPARE(readFile(path), QByteArray("previous report\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList { QStringLiteral("子网划分结果.txt") });
+        QStringList { QStringLiteral("子网划分结果.txt") });
 }
 
 QTEST_GUILESS_MAIN(TestReport)

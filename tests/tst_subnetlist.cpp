@@ -35,9 +35,8 @@ void TestSubnetList::lines_data()
     QTest::newRow("class B with 2 subnet bits")
         << QByteArray("172") << QByteArray("16") << QByteArray("0") << 16 << 2
         << QByteArray("172.16.0.0\r\n172.16.64.0\r\n172.16.128.0\r\n172.16.192.0\r\n");
-    QTest::newRow("class B leaves a typed third octet out")
-        << QByteArray("172") << QByteArray("16") << QByteArray("9") << 16 << 1
-        << QByteArray("172.16.0.0\r\n172.16.128.0\r\n");
+    QTest::newRow("class B leaves a typed third octet out") << QByteArray("172") << QByteArray("16") << QByteArray("9")
+                                                            << 16 << 1 << QByteArray("172.16.0.0\r\n172.16.128.0\r\n");
     QTest::newRow("class A keeps leading zeros and leaves the typed octets 5 and 7 out")
         << QByteArray("010") << QByteArray("5") << QByteArray("7") << 24 << 2
         << QByteArray("010.0.0.0\r\n010.64.0.0\r\n010.128.0.0\r\n010.192.0.0\r\n");
@@ -61,8 +60,8 @@ void TestSubnetList::lines()
     QFETCH(int, subnetBits);
     QFETCH(QByteArray, text);
 
-    const arith::SubnetList list({ first.toStdString(), second.toStdString(), third.toStdString() }, classHostBits,
-                                 subnetBits);
+    const arith::SubnetList list(
+        { first.toStdString(), second.toStdString(), third.toStdString() }, classHostBits, subnetBits);
     QCOMPARE(QByteArray::fromStdString(list.text()), text);
 
     // Each line on its own, as the view draws it, agrees with the whole text.
@@ -91,8 +90,8 @@ void TestSubnetList::largestListAsText()
     const std::string text = list.text();
     QCOMPARE(text.size(), std::size_t(61669376));
     QCOMPARE(QByteArray::fromStdString(text.substr(0, 20)), QByteArray("10.0.0.0\r\n10.0.0.4\r\n"));
-    QCOMPARE(QByteArray::fromStdString(text.substr(text.size() - 32)),
-             QByteArray("10.255.255.248\r\n10.255.255.252\r\n"));
+    QCOMPARE(
+        QByteArray::fromStdString(text.substr(text.size() - 32)), QByteArray("10.255.255.248\r\n10.255.255.252\r\n"));
 }
 
 void TestSubnetList::runOfLines_data()

@@ -42,9 +42,9 @@ void TestSubnetPlan::acceptedPlans_data()
     QTest::newRow("class B, 3 subnets") << QByteArray("172") << QByteArray("16") << QByteArray("0") << QByteArray("3")
                                         << QByteArray("172.16.0.0") << QByteArray("B") << QByteArray("255.255.192.0")
                                         << 16382 << 2 << 4 << 14;
-    QTest::newRow("class A, 1000 subnets") << QByteArray("10") << QByteArray("0") << QByteArray("0")
-                                           << QByteArray("1000") << QByteArray("10.0.0.0") << QByteArray("A")
-                                           << QByteArray("255.255.192.0") << 16382 << 10 << 1024 << 14;
+    QTest::newRow("class A, 1000 subnets")
+        << QByteArray("10") << QByteArray("0") << QByteArray("0") << QByteArray("1000") << QByteArray("10.0.0.0")
+        << QByteArray("A") << QByteArray("255.255.192.0") << 16382 << 10 << 1024 << 14;
     QTest::newRow("class A, 1 subnet") << QByteArray("10") << QByteArray("0") << QByteArray("0") << QByteArray("1")
                                        << QByteArray("10.0.0.0") << QByteArray("A") << QByteArray("255.0.0.0")
                                        << 16777214 << 0 << 1 << 24;
@@ -54,9 +54,9 @@ void TestSubnetPlan::acceptedPlans_data()
     QTest::newRow("class C, 1 subnet") << QByteArray("192") << QByteArray("168") << QByteArray("1") << QByteArray("1")
                                        << QByteArray("192.168.1.0") << QByteArray("C") << QByteArray("255.255.255.0")
                                        << 254 << 0 << 1 << 8;
-    QTest::newRow("class C, 64 subnets, the largest") << QByteArray("192") << QByteArray("168") << QByteArray("1")
-                                                      << QByteArray("64") << QByteArray("192.168.1.0") << QByteArray("C")
-                                                      << QByteArray("255.255.255.252") << 2 << 6 << 64 << 2;
+    QTest::newRow("class C, 64 subnets, the largest")
+        << QByteArray("192") << QByteArray("168") << QByteArray("1") << QByteArray("64") << QByteArray("192.168.1.0")
+        << QByteArray("C") << QByteArray("255.255.255.252") << 2 << 6 << 64 << 2;
     QTest::newRow("class B, 16384 subnets, the largest")
         << QByteArray("172") << QByteArray("16") << QByteArray("0") << QByteArray("16384") << QByteArray("172.16.0.0")
         << QByteArray("B") << QByteArray("255.255.255.252") << 2 << 14 << 16384 << 2;
@@ -66,9 +66,9 @@ void TestSubnetPlan::acceptedPlans_data()
     QTest::newRow("leading zeros kept in the address")
         << QByteArray("192") << QByteArray("168") << QByteArray("001") << QByteArray("4") << QByteArray("192.168.001.0")
         << QByteArray("C") << QByteArray("255.255.255.192") << 62 << 2 << 4 << 6;
-    QTest::newRow("first octet 0 is class A") << QByteArray("0") << QByteArray("0") << QByteArray("0") << QByteArray("2")
-                                              << QByteArray("0.0.0.0") << QByteArray("A") << QByteArray("255.128.0.0")
-                                              << 8388606 << 1 << 2 << 23;
+    QTest::newRow("first octet 0 is class A")
+        << QByteArray("0") << QByteArray("0") << QByteArray("0") << QByteArray("2") << QByteArray("0.0.0.0")
+        << QByteArray("A") << QByteArray("255.128.0.0") << 8388606 << 1 << 2 << 23;
 }
 
 void TestSubnetPlan::acceptedPlans()
@@ -78,8 +78,8 @@ void TestSubnetPlan::acceptedPlans()
     QFETCH(QByteArray, third);
     QFETCH(QByteArray, count);
 
-    const arith::PlanOutcome outcome = arith::planSubnets({ first.toStdString(), second.toStdString(),
-                                                            third.toStdString(), count.toStdString() });
+    const arith::PlanOutcome outcome
+        = arith::planSubnets({ first.toStdString(), second.toStdString(), third.toStdString(), count.toStdString() });
     QVERIFY(!outcome.rejection);
     QVERIFY(outcome.plan);
     const arith::SubnetPlan &plan = *outcome.plan;
@@ -100,8 +100,8 @@ void TestSubnetPlan::rejections_data()
     QTest::addColumn<QByteArray>("count");
     QTest::addColumn<PlanRejection>("rejection");
 
-    QTest::newRow("empty count before empty octets") << QByteArray() << QByteArray() << QByteArray() << QByteArray()
-                                                     << PlanRejection::CountEmpty;
+    QTest::newRow("empty count before empty octets")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << PlanRejection::CountEmpty;
     QTest::newRow("empty first octet") << QByteArray() << QByteArray("1") << QByteArray("1") << QByteArray("4")
                                        << PlanRejection::FirstOctetEmpty;
     QTest::newRow("empty second octet") << QByteArray("1") << QByteArray() << QByteArray("1") << QByteArray("4")
@@ -112,8 +112,8 @@ void TestSubnetPlan::rejections_data()
                              << PlanRejection::ClassD;
     QTest::newRow("class E") << QByteArray("255") << QByteArray("1") << QByteArray("1") << QByteArray("4")
                              << PlanRejection::ClassE;
-    QTest::newRow("first octet above 255") << QByteArray("256") << QByteArray("1") << QByteArray("1")
-                                           << QByteArray("4") << PlanRejection::FirstOctetInvalid;
+    QTest::newRow("first octet above 255") << QByteArray("256") << QByteArray("1") << QByteArray("1") << QByteArray("4")
+                                           << PlanRejection::FirstOctetInvalid;
     QTest::newRow("first octet with letters") << QByteArray("abc") << QByteArray("1") << QByteArray("1")
                                               << QByteArray("4") << PlanRejection::FirstOctetInvalid;
     QTest::newRow("negative first octet") << QByteArray("-1") << QByteArray("1") << QByteArray("1") << QByteArray("4")
@@ -122,8 +122,8 @@ void TestSubnetPlan::rejections_data()
                                             << QByteArray("4") << PlanRejection::SecondOctetInvalid;
     QTest::newRow("fractional second octet") << QByteArray("1") << QByteArray("1.5") << QByteArray("1")
                                              << QByteArray("4") << PlanRejection::SecondOctetInvalid;
-    QTest::newRow("third octet above 255") << QByteArray("1") << QByteArray("2") << QByteArray("300")
-                                           << QByteArray("4") << PlanRejection::ThirdOctetInvalid;
+    QTest::newRow("third octet above 255") << QByteArray("1") << QByteArray("2") << QByteArray("300") << QByteArray("4")
+                                           << PlanRejection::ThirdOctetInvalid;
     QTest::newRow("huge third octet") << QByteArray("1") << QByteArray("2") << QByteArray("99999999999999999999999")
                                       << QByteArray("4") << PlanRejection::ThirdOctetInvalid;
     QTest::newRow("count of two zeros") << QByteArray("10") << QByteArray("0") << QByteArray("0") << QByteArray("00")
@@ -152,8 +152,8 @@ void TestSubnetPlan::rejections()
     QFETCH(QByteArray, count);
     QFETCH(PlanRejection, rejection);
 
-    const arith::PlanOutcome outcome = arith::planSubnets({ first.toStdString(), second.toStdString(),
-                                                            third.toStdString(), count.toStdString() });
+    const arith::PlanOutcome outcome
+        = arith::planSubnets({ first.toStdString(), second.toStdString(), third.toStdString(), count.toStdString() });
     QVERIFY(!outcome.plan);
     QVERIFY(outcome.rejection);
     QCOMPARE(*outcome.rejection, rejection);

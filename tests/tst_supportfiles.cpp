@@ -68,8 +68,7 @@ private:
     // Every name in the directory, hidden ones too (a leftover partial file would be hidden).
     QStringList entries() const
     {
-        return QDir(m_dir->path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     void verifyWrittenExcept(QStringView skipped) const;
 

@@ -112,8 +112,8 @@ void TestUpdateCheck::scratchFileIsPrivateAndGoneAfterwards()
     server.publish(VersionPath, "19");
     // On Linux the scratch file usually has no name at all; where it has one, only its owner
     // may open it.
-    const QFile::Permissions othersAccess = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions othersAccess = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
     QStringList duringDownload { QStringLiteral("no request") };
     bool privateDuringDownload = false;
     server.onRequest = [&] {
@@ -141,8 +141,7 @@ void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
 
     VersionServer server;
     server.publish(VersionPath, "18");
-    QCOMPARE(net::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout),
-        UpdateOutcome::NoNetwork);
+    QCOMPARE(net::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
     QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
 
     QCOMPARE(tempEntries(), planted);

@@ -41,7 +41,9 @@ void TestVersionFile::publishedVersion_data()
     QTest::newRow("an empty file publishes 0") << QByteArray() << 0;
     QTest::newRow("a file of text only publishes 0") << QByteArray("<html>moved</html>") << 0;
     QTest::newRow("two numbers on one line are no number") << QByteArray("1 8") << 0;
-    QTest::newRow("a NUL byte spoils its line only") << QByteArray("17\n1\0" "8", 6) << 17;
+    QTest::newRow("a NUL byte spoils its line only") << QByteArray("17\n1\0"
+                                                                   "8",
+        6) << 17;
 }
 
 void TestVersionFile::publishedVersion()
@@ -59,8 +61,7 @@ void TestVersionFile::compareVersions_data()
     QTest::newRow("no file means no network") << std::optional<std::int16_t>() << UpdateOutcome::NoNetwork;
     QTest::newRow("18 is the same version") << std::optional<std::int16_t>(18) << UpdateOutcome::SameVersion;
     QTest::newRow("19 is a new version") << std::optional<std::int16_t>(19) << UpdateOutcome::NewVersion;
-    QTest::newRow("a lower 17 also counts as new")
-        << std::optional<std::int16_t>(17) << UpdateOutcome::NewVersion;
+    QTest::newRow("a lower 17 also counts as new") << std::optional<std::int16_t>(17) << UpdateOutcome::NewVersion;
     QTest::newRow("0 from a file without a number is new")
         << std::optional<std::int16_t>(0) << UpdateOutcome::NewVersion;
 }

@@ -15,8 +15,8 @@ void Desktop::inform(QWidget *parent, MessageIcon icon, QStringView title, QStri
 
 bool Desktop::ask(QWidget *parent, QStringView text)
 {
-    return showMessage(parent,
-                       { MessageIcon::None, Texts::ApplicationTitle.toString(), text.toString(), MessageButtons::YesNo });
+    return showMessage(
+        parent, { MessageIcon::None, Texts::ApplicationTitle.toString(), text.toString(), MessageButtons::YesNo });
 }
 
 bool SystemDesktop::showMessage(QWidget *parent, const MessageRequest &request)

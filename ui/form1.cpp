@@ -5,11 +5,11 @@
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
-#include "ui/windowsetup.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/frmabout.h"
 #include "ui/keyfilters.h"
+#include "ui/windowsetup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,9 +89,9 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     headingFont.setPointSizeF(10.5);
     ui.Label1->setFont(headingFont);
     // The frames' face is meant for their titles, labels and buttons; these keep the platform's.
-    for (QWidget *control : std::initializer_list<QWidget *> { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5,
-             ui.Text6, ui.Text7, ui.Text8, ui.Text9, ui.Text10, ui.Text11, ui.Text12, ui.Label2, ui.Label7,
-             ui.Command6 })
+    for (QWidget *control :
+        std::initializer_list<QWidget *> { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7,
+            ui.Text8, ui.Text9, ui.Text10, ui.Text11, ui.Text12, ui.Label2, ui.Label7, ui.Command6 })
         control->setFont(QApplication::font(control));
     tabToCheckedOptionOnly({ ui.Option1, ui.Option2, ui.Option3 });
     showMakerDetails();
@@ -166,11 +166,16 @@ void Form1::handleKeyDown(QLineEdit *box, const QKeyEvent &event)
         QLineEdit *to;
     };
     const Move moves[] = {
-        { ui.Text1, Qt::Key_Right, ui.Text2 }, { ui.Text1, Qt::Key_Down, ui.Text5 },
-        { ui.Text2, Qt::Key_Left, ui.Text1 }, { ui.Text2, Qt::Key_Right, ui.Text3 },
-        { ui.Text2, Qt::Key_Down, ui.Text5 }, { ui.Text3, Qt::Key_Left, ui.Text2 },
-        { ui.Text3, Qt::Key_Down, ui.Text5 }, { ui.Text3, Qt::Key_Right, ui.Text5 },
-        { ui.Text5, Qt::Key_Up, ui.Text1 }, { ui.Text5, Qt::Key_Left, ui.Text3 },
+        { ui.Text1, Qt::Key_Right, ui.Text2 },
+        { ui.Text1, Qt::Key_Down, ui.Text5 },
+        { ui.Text2, Qt::Key_Left, ui.Text1 },
+        { ui.Text2, Qt::Key_Right, ui.Text3 },
+        { ui.Text2, Qt::Key_Down, ui.Text5 },
+        { ui.Text3, Qt::Key_Left, ui.Text2 },
+        { ui.Text3, Qt::Key_Down, ui.Text5 },
+        { ui.Text3, Qt::Key_Right, ui.Text5 },
+        { ui.Text5, Qt::Key_Up, ui.Text1 },
+        { ui.Text5, Qt::Key_Left, ui.Text3 },
     };
     for (const Move &move : moves) {
         if (move.from == box && move.key == event.key()) {
@@ -180,7 +185,10 @@ void Form1::handleKeyDown(QLineEdit *box, const QKeyEvent &event)
     }
 
     if (event.key() == Qt::Key_Backspace && box->text().isEmpty()) {
-        QLineEdit *previous = box == ui.Text2 ? ui.Text1 : box == ui.Text3 ? ui.Text2 : box == ui.Text5 ? ui.Text3 : nullptr;
+        QLineEdit *previous = box == ui.Text2 ? ui.Text1
+            : box == ui.Text3                 ? ui.Text2
+            : box == ui.Text5                 ? ui.Text3
+                                              : nullptr;
         if (previous) {
             previous->setFocus();
             selectToEnd(previous);
@@ -236,8 +244,8 @@ void Form1::calculate()
 }
 
 // The list keeps the octets as they are now; editing the boxes later does not change it.
-void Form1::listSubnets(arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits,
-                        std::string_view count)
+void Form1::listSubnets(
+    arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count)
 {
     const std::optional<double> requested = arith::toReal(count);
     if (requested && *requested > AskAboveCount && !m_desktop.ask(this, Texts::Form1::ListAllQuestion))
@@ -319,8 +327,16 @@ void Form1::saveReport()
         return;
     }
     const report::ReportFields fields {
-        ui.Label2->text(), ui.Label7->text(), ui.Text5->text(),  ui.Text6->text(),  ui.Text7->text(),
-        ui.Text8->text(),  ui.Text9->text(),  ui.Text10->text(), ui.Text11->text(), ui.Text12->textUtf8(),
+        ui.Label2->text(),
+        ui.Label7->text(),
+        ui.Text5->text(),
+        ui.Text6->text(),
+        ui.Text7->text(),
+        ui.Text8->text(),
+        ui.Text9->text(),
+        ui.Text10->text(),
+        ui.Text11->text(),
+        ui.Text12->textUtf8(),
     };
     const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
     if (const std::optional<report::SaveError> error = report::writeReport(path, report::renderReport(fields))) {

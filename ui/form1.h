@@ -49,8 +49,8 @@ private:
     void clearInput();
     void showNote();
     void copyList();
-    void listSubnets(arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits,
-                     std::string_view count);
+    void listSubnets(
+        arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count);
     void saveReport();
     void openMaskConverter();
     void openBaseConverter();

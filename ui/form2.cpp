@@ -2,8 +2,8 @@
 
 #include "resources/texts.h"
 #include "ui/desktop.h"
-#include "ui/windowsetup.h"
 #include "ui/keyfilters.h"
+#include "ui/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,9 +17,8 @@ using Field = std::string arith::MaskFields::*;
 constexpr std::array<Field, 18> FieldOfBox = { &arith::MaskFields::text1, &arith::MaskFields::text2,
     &arith::MaskFields::text3, &arith::MaskFields::text4, &arith::MaskFields::text5, &arith::MaskFields::text6,
     &arith::MaskFields::text7, &arith::MaskFields::text8, &arith::MaskFields::text9, &arith::MaskFields::text10,
-    &arith::MaskFields::text11, &arith::MaskFields::text12, &arith::MaskFields::text13,
-    &arith::MaskFields::text14, &arith::MaskFields::text15, &arith::MaskFields::text16,
-    &arith::MaskFields::text17, &arith::MaskFields::text18 };
+    &arith::MaskFields::text11, &arith::MaskFields::text12, &arith::MaskFields::text13, &arith::MaskFields::text14,
+    &arith::MaskFields::text15, &arith::MaskFields::text16, &arith::MaskFields::text17, &arith::MaskFields::text18 };
 
 // Backspace, the digits, and the codes 96 to 105 (the grave accent and a to i).
 bool decimalMaskCharacter(int code)
@@ -52,8 +51,8 @@ Form2::Form2(Desktop &desktop, QWidget *parent)
     ui.setupUi(this);
     fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
     // The inputs lie in front of the results at the same places.
-    for (QLineEdit *input : { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8,
-             ui.Text9 })
+    for (QLineEdit *input :
+        { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Text9 })
         input->raise();
     connectInputBoxes();
 
@@ -148,8 +147,8 @@ void Form2::selectFirstRow()
 
 void Form2::setUpRow(QRadioButton *option)
 {
-    const std::array<QLineEdit *, 9> inputs = { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6,
-        ui.Text7, ui.Text8, ui.Text9 };
+    const std::array<QLineEdit *, 9> inputs
+        = { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Text9 };
     for (QLineEdit *input : inputs)
         input->setVisible(true);
     for (QLineEdit *input : inputs)
@@ -175,8 +174,8 @@ void Form2::convert()
         return;
     case arith::MaskConversionOutcome::PrefixLengthMissing:
         m_activation.showMessage([this] {
-            m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form2::ErrorTitle,
-                Texts::Form2::PrefixLengthMissing);
+            m_desktop.inform(
+                this, MessageIcon::Exclamation, Texts::Form2::ErrorTitle, Texts::Form2::PrefixLengthMissing);
         });
         return;
     case arith::MaskConversionOutcome::Converted:

@@ -4,8 +4,8 @@
 #include "arith/numberconversion.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
-#include "ui/windowsetup.h"
 #include "ui/keyfilters.h"
+#include "ui/windowsetup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -125,8 +125,7 @@ void Form3::convert()
     if (ui.Option1->isChecked()) {
         // Only pasted text can be other than digits here; nine digits always fit.
         const std::string decimal = ui.Text1->text().toStdString();
-        const std::optional<std::int32_t> value
-            = arith::isDigitText(decimal) ? arith::toLong(decimal) : std::nullopt;
+        const std::optional<std::int32_t> value = arith::isDigitText(decimal) ? arith::toLong(decimal) : std::nullopt;
         if (!value) {
             rejectInput(ui.Option1, ui.Text1, T::DecimalNotWhole);
             return;
@@ -149,9 +148,8 @@ void Form3::convert()
 
 void Form3::rejectInput(QRadioButton *option, QLineEdit *input, QStringView message)
 {
-    m_activation.showMessage([&] {
-        m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form3::InputErrorTitle, message);
-    });
+    m_activation.showMessage(
+        [&] { m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form3::InputErrorTitle, message); });
     if (!option->isChecked()) {
         option->setChecked(true);
         if (option == ui.Option1)

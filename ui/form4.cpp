@@ -1,8 +1,8 @@
 #include "ui/form4.h"
 
 #include "resources/siteconfig.h"
-#include "ui/windowsetup.h"
 #include "ui/updatechecker.h"
+#include "ui/windowsetup.h"
 
 Form4::Form4(Desktop &desktop, QWidget *parent)
     : QWidget(parent)

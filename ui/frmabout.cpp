@@ -2,8 +2,8 @@
 
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
-#include "ui/windowsetup.h"
 #include "ui/updatechecker.h"
+#include "ui/windowsetup.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

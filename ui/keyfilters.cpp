@@ -53,8 +53,8 @@ std::optional<int> typedCharacterCode(const QKeyEvent &event)
     default:
         break;
     }
-    const bool control = event.modifiers().testFlag(Qt::ControlModifier)
-        && !event.modifiers().testFlag(Qt::AltModifier);
+    const bool control
+        = event.modifiers().testFlag(Qt::ControlModifier) && !event.modifiers().testFlag(Qt::AltModifier);
     if (control && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
         return event.key() - Qt::Key_A + 1;
     const QString text = event.text();

@@ -166,7 +166,7 @@ void SubnetListView::paintEvent(QPaintEvent *)
             painter.fillRect(row, palette().brush(QPalette::Highlight));
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter.drawText(row.adjusted(TextMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(m_list.line(line)));
+            QString::fromStdString(m_list.line(line)));
     }
 }
 
@@ -251,7 +251,8 @@ void SubnetListView::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu.addAction(Texts::SubnetList::Copy.toString(), this, &SubnetListView::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(hasSelection());
-    QAction *selectAllAction = menu.addAction(Texts::SubnetList::SelectAll.toString(), this, &SubnetListView::selectAll);
+    QAction *selectAllAction
+        = menu.addAction(Texts::SubnetList::SelectAll.toString(), this, &SubnetListView::selectAll);
     selectAllAction->setShortcut(QKeySequence::SelectAll);
     selectAllAction->setEnabled(!isEmpty());
     menu.exec(event->globalPos());

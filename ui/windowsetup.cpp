@@ -19,8 +19,7 @@ void registerFontFallbacks()
 
 void fixWindowFrame(QWidget *window, Qt::WindowFlags type, Qt::WindowFlags buttons)
 {
-    window->setWindowFlags(type | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                           | buttons);
+    window->setWindowFlags(type | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | buttons);
     window->setFixedSize(window->size());
 }
 

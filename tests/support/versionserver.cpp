@@ -57,6 +57,6 @@ void VersionServer::serve(QTcpSocket *socket, QByteArray &request)
     const QByteArray status = found != m_bodies.cend() ? "200 OK" : "404 Not Found";
     const QByteArray body = found != m_bodies.cend() ? *found : QByteArray("not found");
     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
-                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }
