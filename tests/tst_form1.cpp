@@ -1,3 +1,4 @@
+#include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "ui/form1.h"
 
@@ -45,10 +46,7 @@ private:
     template <typename T = QLineEdit>
     T *control(const char *name) const
     {
-        T *child = m_form->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return findControl<T>(m_form, QLatin1String(name));
     }
     void typeInto(const char *box, const QString &text);
     QWidget *focused() const { return QApplication::focusWidget(); }

@@ -1,3 +1,4 @@
+#include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "ui/form1.h"
 #include "ui/subnetlistview.h"
@@ -57,10 +58,7 @@ private:
     template <typename T = QLineEdit>
     T *control(const char *name) const
     {
-        T *child = m_form->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
+        return findControl<T>(m_form, QLatin1String(name));
     }
     SubnetListView *list() const { return control<SubnetListView>("Text12"); }
     void calculate(const QString &first, const QString &second, const QString &third, const QString &count);

@@ -1,4 +1,5 @@
 #include "tests/support/activatingdesktop.h"
+#include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/toplevels.h"
 #include "ui/form1.h"
@@ -42,10 +43,7 @@ private:
     template <typename T>
     T *control(const QString &name) const
     {
-        T *child = m_form->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
+        return findControl<T>(m_form, name);
     }
     QRadioButton *option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
     QPushButton *button(int number) const { return control<QPushButton>(QStringLiteral("Command%1").arg(number)); }

@@ -1,4 +1,5 @@
 #include "tests/support/activatingdesktop.h"
+#include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/toplevels.h"
 #include "ui/form1.h"
@@ -45,10 +46,7 @@ private:
     template <typename T>
     T *control(const QString &name) const
     {
-        T *child = m_form->findChild<T *>(name);
-        if (!child)
-            qFatal("no control %s", qPrintable(name));
-        return child;
+        return findControl<T>(m_form, name);
     }
     QLineEdit *box(int number) const { return control<QLineEdit>(QStringLiteral("Text%1").arg(number)); }
     QRadioButton *option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
