@@ -82,11 +82,14 @@ inline constexpr QStringView NoNetwork = u"没有检测到网络！";
 inline constexpr QStringView NoNewVersion = u"暂无新版本！";
 } // namespace Update
 
-namespace FrmAbout {
+// The maker's details, on the main window and in the About box.
+namespace Maker {
 // %1 is the maker's name.
+inline constexpr QStringView Credit = u"青枢v1.8  %1 出品";
 inline constexpr QStringView RightsNotice = u"版权所有 © 2013 %1";
 inline constexpr QStringView EmailLabel = u"邮箱：";
 inline constexpr QStringView SiteLabel = u"网站：";
-} // namespace FrmAbout
+inline constexpr QStringView VisitTooltip = u"点此访问";
+} // namespace Maker
 
 } // namespace Texts

@@ -119,10 +119,10 @@ void Form1::showMakerDetails()
 {
     const QString home = SiteConfig::HomeUrl.toString();
     const QString shownAddress = QUrl(home).host();
-    ui.Frame3->setTitle(QStringLiteral("青枢v1.8  %1 出品").arg(SiteConfig::Maker));
-    ui.Label18->setText(QStringLiteral("邮箱：%1").arg(SiteConfig::Email));
+    ui.Frame3->setTitle(Texts::Maker::Credit.toString().arg(SiteConfig::Maker));
+    ui.Label18->setText(Texts::Maker::EmailLabel.toString() + SiteConfig::Email.toString());
     ui.Label17->setText(shownAddress);
-    ui.Label17->setToolTip(QStringLiteral("点此访问") + shownAddress);
+    ui.Label17->setToolTip(Texts::Maker::VisitTooltip.toString() + shownAddress);
 }
 
 void Form1::connectInputBoxes()

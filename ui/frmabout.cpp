@@ -43,7 +43,7 @@ FrmAbout::FrmAbout(Desktop &desktop, UpdateChecker &updateChecker, QWidget *pare
 
 void FrmAbout::showMakerDetails()
 {
-    namespace T = Texts::FrmAbout;
+    namespace T = Texts::Maker;
     ui.lblDisclaimer->setText(T::RightsNotice.toString().arg(SiteConfig::Maker));
     ui.Label1->setText(T::EmailLabel.toString() + SiteConfig::Email.toString());
     ui.Label2->setText(T::SiteLabel.toString() + QUrl(SiteConfig::HomeUrl.toString()).host());
