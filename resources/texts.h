@@ -3,12 +3,22 @@
 // Every message, title and caption that code (not a form) puts on the screen or into a
 // file, grouped by window. Forms keep their own captions in their .ui files.
 
+#include "resources/appinfo.h"
+
 #include <QStringView>
 
 namespace Texts {
 
 // Question boxes carry no title of their own, only the application's.
 inline constexpr QStringView ApplicationTitle = u"Tamrell";
+
+// The version as the windows show it, built from the one set in the build.
+namespace Version {
+inline constexpr QStringView Number = u"" QINGSHU_VERSION;
+inline constexpr QStringView MainWindowTitle = u"青枢v" QINGSHU_VERSION;
+inline constexpr QStringView MainWindowLabel = u"版本v" QINGSHU_VERSION u"  Build " QINGSHU_BUILD;
+inline constexpr QStringView AboutLabel = u"版本 v" QINGSHU_VERSION u"   Build " QINGSHU_BUILD;
+} // namespace Version
 
 namespace Form1 {
 inline constexpr QStringView ErrorTitle = u"错误！";
@@ -61,7 +71,7 @@ inline constexpr QStringView BinaryNotDigits = u"二进制只能输入0和1，�
 // The subnet report file, in the order its lines are written.
 namespace Report {
 inline constexpr QStringView FileName = u"子网划分结果.txt";
-inline constexpr QStringView Title = u"青枢v1.8  更多作品请访问";
+inline constexpr QStringView Title = u"青枢v" QINGSHU_VERSION u"  更多作品请访问";
 inline constexpr QStringView Is = u"是";
 inline constexpr QStringView ClassSuffix = u"类IP地址";
 inline constexpr QStringView RequestedCount = u"要划分的子网数为：";
@@ -85,7 +95,7 @@ inline constexpr QStringView NoNewVersion = u"暂无新版本！";
 // The maker's details, on the main window and in the About box.
 namespace Maker {
 // %1 is the maker's name.
-inline constexpr QStringView Credit = u"青枢v1.8  %1 出品";
+inline constexpr QStringView Credit = u"青枢v" QINGSHU_VERSION u"  %1 出品";
 inline constexpr QStringView RightsNotice = u"版权所有 © 2013 %1";
 inline constexpr QStringView EmailLabel = u"邮箱：";
 inline constexpr QStringView SiteLabel = u"网站：";

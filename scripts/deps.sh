@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only those missing.
-# usage: scripts/deps.sh run|test|bench
+# usage: scripts/deps.sh run|test|package|bench
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
-    test) ;;
+    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb x11-utils) ;;
+    package) packages+=(dpkg-dev file) ;;
     bench) packages+=(time) ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;
 esac
 
 missing=()

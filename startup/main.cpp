@@ -1,3 +1,4 @@
+#include "resources/texts.h"
 #include "startup/module1.h"
 #include "ui/desktop.h"
 #include "ui/form1.h"
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qingshu"));
-    QApplication::setApplicationVersion(QStringLiteral("1.8"));
+    QApplication::setApplicationVersion(Texts::Version::Number.toString());
+    // Names the desktop entry, so that a desktop matches the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QINGSHU_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingshu.png")));
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

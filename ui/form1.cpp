@@ -95,6 +95,9 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
         control->setFont(QApplication::font(control));
     tabToCheckedOptionOnly({ ui.Option1, ui.Option2, ui.Option3 });
     showMakerDetails();
+    // The version texts are the build's; the form's are only for the designer.
+    setWindowTitle(Texts::Version::MainWindowTitle.toString());
+    ui.Label15->setText(Texts::Version::MainWindowLabel.toString());
     connectInputBoxes();
 
     connect(ui.Command1, &QPushButton::clicked, this, &Form1::calculate);

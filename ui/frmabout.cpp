@@ -28,6 +28,8 @@ FrmAbout::FrmAbout(Desktop &desktop, UpdateChecker &updateChecker, QWidget *pare
     ui.Line1->setPalette(separator);
 
     showMakerDetails();
+    // The version text is the build's; the form's is only for the designer.
+    ui.lblVersion->setText(Texts::Version::AboutLabel.toString());
     ui.Label2->installEventFilter(this);
     connect(ui.Command2, &QPushButton::clicked, this, &FrmAbout::checkForUpdate);
     connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
