@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
-    test) ;;
+    test) packages+=(xvfb xauth openbox) ;;
     bench) packages+=(time) ;;
     *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
