@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ private slots:
     void comingFromAnotherOfTheProgramsWindowsIsAVisit_data();
     void comingFromAnotherOfTheProgramsWindowsIsAVisit();
     void comingBackToTheDecimalRowKeepsTyping();
+    void contextMenuIsNoVisit();
     void ownMessageIsNoVisit();
     void mainWindowOpensOneAndGetsTheFocusBack();
 
@@ -504,6 +506,20 @@ void TestForm2::comingBackToTheDecimalRowKeepsTyping()
 
     QVERIFY(option(1)->isChecked());
     QCOMPARE(box(1)->text(), QStringLiteral("255"));
+}
+
+void TestForm2::contextMenuIsNoVisit()
+{
+    choose(3);
+    QTest::keyClicks(box(9), "2");
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, box(9)->rect().center());
+    QApplication::sendEvent(box(9), &request);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QApplication::activePopupWidget()->close();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+
+    QVERIFY(option(3)->isChecked());
+    QCOMPARE(box(9)->text(), QStringLiteral("2"));
 }
 
 void TestForm2::ownMessageIsNoVisit()

@@ -43,12 +43,8 @@ bool ActivationTracker::isNewVisit(const QEvent *event)
 void ActivationTracker::noteActiveWindow(QWindow *active)
 {
     // No active window: another application has the activation.
-    if (!active || m_inMessage || active == m_window->windowHandle())
-        return;
-    // Menus and tooltips are no windows that the user visits.
-    if (active->type() == Qt::Popup || active->type() == Qt::ToolTip)
-        return;
-    m_leftForOwnWindow = true;
+    if (active && !m_inMessage && active != m_window->windowHandle())
+        m_leftForOwnWindow = true;
 }
 
 } // namespace ConverterWindow
