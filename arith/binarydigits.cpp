@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::size_t MaxCountedLength = std::numeric_limits<std::int16_t>::max();
 
+// The weight of a place is a power of two worked out in double precision; 2 to the 1024th
+// and above overflow it, so a text of more places fails whatever its digits are.
+constexpr std::size_t PlacesInDouble = std::numeric_limits<double>::max_exponent;
+
 // The text's characters as the boxes count them (UTF-16 code units): a character outside the
 // basic plane counts twice, and a byte that is not valid UTF-8 counts once. Only the digits
 // '0' to '9' matter for their value, so every other character is kept as a non-digit.
@@ -76,7 +80,7 @@ std::optional<std::int32_t> b2d(std::string_view bstr)
 {
     const std::vector<char> characters = countedCharacters(bstr);
     const std::size_t n = trimmedLength(characters);
-    if (n > MaxCountedLength)
+    if (n > MaxCountedLength || n > PlacesInDouble)
         return std::nullopt;
 
     constexpr double Largest = std::numeric_limits<std::int32_t>::max();

@@ -23,8 +23,9 @@ extern template std::string d2b<std::int32_t>(std::int32_t dnum);
 // with leading and trailing blanks removed, while the characters are read from the text as
 // given, so leading blanks shift the reading (" 101" gives 2) and trailing ones drop out.
 // A character other than '0' to '9' counts as 0; '2' to '9' count with their own value at
-// their place ("12" gives 4). No value when the sum leaves the 32-bit range or the trimmed
-// text is longer than 32767 characters.
+// their place ("12" gives 4). No value when the sum leaves the 32-bit range, when the trimmed
+// text is longer than 32767 characters, or when it has more than 1024 places: the weight of
+// place 1024 and above overflows a double, even under a 0 digit.
 std::optional<std::int32_t> b2d(std::string_view bstr);
 
 } // namespace arith

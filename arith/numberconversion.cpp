@@ -1,5 +1,6 @@
 #include "arith/numberconversion.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -57,6 +58,43 @@ bool isDecimalNumber(std::string_view s)
     return i == s.size();
 }
 
+// Whether a decimal number that a double cannot hold is too small rather than too large: its
+// first significant digit stands below the units. The text passed isDecimalNumber, without
+// its sign.
+bool isBelowUnits(std::string_view s)
+{
+    std::size_t i = 0;
+    long long place = 0; // the power of ten of the first significant digit
+    bool significant = false;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        if (significant)
+            ++place;
+        else if (s[i] != '0')
+            significant = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            if (significant)
+                continue;
+            --place;
+            significant = s[i] != '0';
+        }
+    }
+    if (i < s.size()) {
+        ++i; // the e
+        const bool negative = s[i] == '-';
+        if (s[i] == '+' || s[i] == '-')
+            ++i;
+        // Beyond this an exponent decides alone, however many digits the mantissa has.
+        constexpr long long Decisive = 1'000'000'000'000'000LL;
+        long long exponent = 0;
+        for (; i < s.size(); ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), Decisive);
+        place += negative ? -exponent : exponent;
+    }
+    return place < 0;
+}
+
 template <typename Int>
 std::optional<Int> toRoundedInteger(std::string_view text)
 {
@@ -82,7 +120,12 @@ std::optional<double> toReal(std::string_view text)
         s.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+    if (end != s.data() + s.size())
+        return std::nullopt;
+    // A number too small for a double rounds to 0; one too large fails.
+    if (error == std::errc::result_out_of_range && isBelowUnits(s))
+        value = 0;
+    else if (error != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
 }

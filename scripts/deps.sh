@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
-    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb x11-utils) ;;
+    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox) ;;
     package) packages+=(dpkg-dev file) ;;
     bench) packages+=(time) ;;
     *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;

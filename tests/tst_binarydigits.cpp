@@ -91,11 +91,22 @@ void TestBinaryDigits::reading_data()
         << QByteArray(std::string("9").append(28, '0').c_str()) << false << 0;
     QTest::newRow("a sum that passes the largest number overflows")
         << QByteArray(std::string(30, '1').append("2").c_str()) << false << 0;
-    QTest::newRow("32767 zeros are 0") << QByteArray(std::string(32767, '0').c_str()) << true << 0;
-    QTest::newRow("a trimmed text of 32768 characters overflows")
-        << QByteArray(std::string(32768, '0').c_str()) << false << 0;
-    QTest::newRow("blanks do not count towards the overlong length")
-        << QByteArray(std::string(32767, '0').append(5, ' ').c_str()) << true << 0;
+    // The weight of a place is worked out in double precision: 2 to the 1023rd still fits, the
+    // 1024th overflows even under a 0 digit.
+    QTest::newRow("1023 places of zeros are 0") << QByteArray(1023, '0') << true << 0;
+    QTest::newRow("1024 places of zeros are 0") << QByteArray(1024, '0') << true << 0;
+    QTest::newRow("1024 places ending in a one are 1") << QByteArray(1023, '0').append('1') << true << 1;
+    QTest::newRow("1025 places of zeros overflow") << QByteArray(1025, '0') << false << 0;
+    QTest::newRow("1025 places ending in a one overflow") << QByteArray(1024, '0').append('1') << false << 0;
+    QTest::newRow("1100 zeros overflow") << QByteArray(1100, '0') << false << 0;
+    QTest::newRow("1024 places of letters are 0") << QByteArray(1024, 'a') << true << 0;
+    QTest::newRow("1025 places of letters overflow") << QByteArray(1025, 'a') << false << 0;
+    QTest::newRow("blanks around 1024 places do not count")
+        << QByteArray(1024, '0').prepend(' ').append(32768 - 1025, ' ') << true << 0;
+    QTest::newRow("a trimmed text of 32767 characters overflows") << QByteArray(32767, '0') << false << 0;
+    QTest::newRow("a trimmed text of 32768 characters overflows") << QByteArray(32768, '0') << false << 0;
+    QTest::newRow("a one and 32767 trailing blanks is 1") << QByteArray(32767, ' ').prepend('1') << true << 1;
+    QTest::newRow("32768 blanks are 0") << QByteArray(32768, ' ') << true << 0;
 }
 
 void TestBinaryDigits::reading()

@@ -4,8 +4,13 @@
 #include "tests/support/toplevels.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/updatechecker.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +23,7 @@ private slots:
     void cleanup();
 
     void opensWithTheDecimalRowChosen();
+    void onlyTheInstructionHasAFaceOfItsOwn();
     void typedCharacters_data();
     void typedCharacters();
     void fullBoxesMoveTheFocusOn_data();
@@ -29,12 +35,17 @@ private slots:
     void backspaceInEmptyBoxSelectsFromTheCaret();
     void conversions_data();
     void conversions();
+    void longPastedBinaryOctets_data();
+    void longPastedBinaryOctets();
     void emptyDecimalRowDoesNothing();
     void emptyPrefixLengthWarns();
     void optionClickShowsEmptyInputsAgain();
     void clearKeepsBoxesHidden();
     void comingBackChoosesTheDecimalRow();
+    void comingFromAnotherOfTheProgramsWindowsIsAVisit_data();
+    void comingFromAnotherOfTheProgramsWindowsIsAVisit();
     void comingBackToTheDecimalRowKeepsTyping();
+    void contextMenuIsNoVisit();
     void ownMessageIsNoVisit();
     void mainWindowOpensOneAndGetsTheFocusBack();
 
@@ -48,6 +59,13 @@ private:
     QRadioButton *option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
     QPushButton *button(int number) const { return control<QPushButton>(QStringLiteral("Command%1").arg(number)); }
     void choose(int optionNumber) { QTest::mouseClick(option(optionNumber), Qt::LeftButton); }
+    // Shift+Insert, which the key filters let through.
+    void paste(int boxNumber, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        box(boxNumber)->setFocus();
+        QTest::keyClick(box(boxNumber), Qt::Key_Insert, Qt::ShiftModifier);
+    }
     QStringList texts(int first, int last) const;
     QStringList hiddenInputs() const;
     void visitAnotherWindow();
@@ -123,6 +141,22 @@ void TestForm2::opensWithTheDecimalRowChosen()
         QCOMPARE(box(number)->geometry().topLeft(), box(number + 9)->geometry().topLeft());
         QCOMPARE(m_form->childAt(box(number)->geometry().center()), box(number));
     }
+}
+
+void TestForm2::onlyTheInstructionHasAFaceOfItsOwn()
+{
+    Form1 main(m_desktop);
+    const QString mainBoxFace = QFontInfo(main.findChild<QLineEdit *>("Text1")->font()).family();
+    for (const char *name :
+        { "Text1", "Text5", "Text9", "Text10", "Text18", "Option1", "Option3", "Command1", "Command2" }) {
+        const QWidget *control = this->control<QWidget>(QLatin1String(name));
+        QVERIFY2(!control->font().families().contains(QStringLiteral("宋体")), name);
+        QCOMPARE(QFontInfo(control->font()).family(), mainBoxFace);
+    }
+    const QFont instruction = control<QLabel>("Label4")->font();
+    QVERIFY(instruction.families().contains(QStringLiteral("宋体")));
+    QCOMPARE(instruction.pointSize(), 9);
+    QVERIFY(instruction.bold());
 }
 
 void TestForm2::typedCharacters_data()
@@ -335,6 +369,46 @@ void TestForm2::conversions()
     QVERIFY(m_desktop.messages.isEmpty());
 }
 
+void TestForm2::longPastedBinaryOctets_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("octet1");
+    QTest::addColumn<QString>("prefixLength");
+
+    // Past 1024 places the reading fails and the decimal result keeps what it showed.
+    QTest::newRow("1023 zeros are 0") << 1023 << "0"
+                                      << "非标准子网掩码";
+    QTest::newRow("1024 zeros are 0") << 1024 << "0"
+                                      << "非标准子网掩码";
+    QTest::newRow("1025 zeros leave the result as it was") << 1025 << "255"
+                                                           << "8";
+    QTest::newRow("32767 zeros leave the result as it was") << 32767 << "255"
+                                                            << "8";
+    QTest::newRow("32768 zeros leave the result as it was") << 32768 << "255"
+                                                            << "8";
+}
+
+void TestForm2::longPastedBinaryOctets()
+{
+    QFETCH(int, length);
+    QFETCH(QString, octet1);
+    QFETCH(QString, prefixLength);
+
+    choose(2);
+    QTest::keyClicks(box(5), "11111111");
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    QCOMPARE(box(10)->text(), QStringLiteral("255"));
+
+    choose(2);
+    paste(5, QString(length, u'0'));
+    QCOMPARE(box(5)->text().size(), length);
+    QTest::mouseClick(button(1), Qt::LeftButton);
+
+    QCOMPARE(box(10)->text(), octet1);
+    QCOMPARE(box(18)->text(), prefixLength);
+    QCOMPARE(box(5)->text().size(), length);
+}
+
 void TestForm2::emptyDecimalRowDoesNothing()
 {
     QTest::mouseClick(button(1), Qt::LeftButton);
@@ -398,6 +472,33 @@ void TestForm2::comingBackChoosesTheDecimalRow()
     QVERIFY(!box(9)->isEnabled());
 }
 
+void TestForm2::comingFromAnotherOfTheProgramsWindowsIsAVisit_data()
+{
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("the main window") << "Form1";
+    QTest::newRow("the About box") << "frmAbout";
+    QTest::newRow("the new-version prompt") << "Form4";
+}
+
+void TestForm2::comingFromAnotherOfTheProgramsWindowsIsAVisit()
+{
+    QFETCH(QString, window);
+
+    choose(3);
+    QTest::keyClicks(box(9), "2");
+    UpdateChecker checker(m_desktop);
+    const std::unique_ptr<QWidget> other = showProgramWindow(window, m_desktop, checker);
+    QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+
+    QVERIFY(option(1)->isChecked());
+    QCOMPARE(texts(1, 9), QStringList(9, QString()));
+    QVERIFY(box(1)->isEnabled());
+    QVERIFY(!box(9)->isEnabled());
+}
+
 void TestForm2::comingBackToTheDecimalRowKeepsTyping()
 {
     QTest::keyClicks(box(1), "255");
@@ -405,6 +506,20 @@ void TestForm2::comingBackToTheDecimalRowKeepsTyping()
 
     QVERIFY(option(1)->isChecked());
     QCOMPARE(box(1)->text(), QStringLiteral("255"));
+}
+
+void TestForm2::contextMenuIsNoVisit()
+{
+    choose(3);
+    QTest::keyClicks(box(9), "2");
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, box(9)->rect().center());
+    QApplication::sendEvent(box(9), &request);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QApplication::activePopupWidget()->close();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+
+    QVERIFY(option(3)->isChecked());
+    QCOMPARE(box(9)->text(), QStringLiteral("2"));
 }
 
 void TestForm2::ownMessageIsNoVisit()

@@ -4,9 +4,12 @@
 #include "tests/support/toplevels.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
+#include "ui/updatechecker.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +28,7 @@ private slots:
     void cleanup();
 
     void opensWithTheDecimalRowChosen();
+    void onlyTheInstructionHasAFaceOfItsOwn();
     void typedCharacters_data();
     void typedCharacters();
     void fullBoxesMoveTheFocusOn_data();
@@ -36,9 +40,15 @@ private slots:
     void tooLongInputs();
     void pastedInputThatIsNoNumber_data();
     void pastedInputThatIsNoNumber();
+    void pastedNumbersConvert_data();
+    void pastedNumbersConvert();
+    void longPastedTextIsKept_data();
+    void longPastedTextIsKept();
     void emptyRowDoesNothing();
     void clearKeepsTheBinaryInputHidden();
     void comingBackChoosesTheDecimalRow();
+    void comingFromAnotherOfTheProgramsWindowsIsAVisit_data();
+    void comingFromAnotherOfTheProgramsWindowsIsAVisit();
     void ownMessageIsNoVisit();
     void mainWindowOpensOneAndGetsTheFocusBack();
 
@@ -52,6 +62,14 @@ private:
     QRadioButton *option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
     QPushButton *button(int number) const { return control<QPushButton>(QStringLiteral("Command%1").arg(number)); }
     void choose(int optionNumber) { QTest::mouseClick(option(optionNumber), Qt::LeftButton); }
+    // Shift+Insert, which the key filters let through.
+    void paste(int boxNumber, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        box(boxNumber)->setFocus();
+        QTest::keyClick(box(boxNumber), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(box(boxNumber)->text(), text);
+    }
     void convert() { QTest::mouseClick(button(1), Qt::LeftButton); }
     static QColor systemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
 
@@ -92,6 +110,21 @@ void TestForm3::opensWithTheDecimalRowChosen()
         QCOMPARE(m_form->childAt(box(number)->geometry().center()), box(number));
         QCOMPARE(box(number)->geometry().topLeft(), box(number + 2)->geometry().topLeft());
     }
+}
+
+void TestForm3::onlyTheInstructionHasAFaceOfItsOwn()
+{
+    Form1 main(m_desktop);
+    const QString mainBoxFace = QFontInfo(main.findChild<QLineEdit *>("Text1")->font()).family();
+    for (const char *name : { "Text1", "Text2", "Text3", "Text4", "Option1", "Option2", "Command1", "Command2" }) {
+        const QWidget *control = this->control<QWidget>(QLatin1String(name));
+        QVERIFY2(!control->font().families().contains(QStringLiteral("宋体")), name);
+        QCOMPARE(QFontInfo(control->font()).family(), mainBoxFace);
+    }
+    const QFont instruction = control<QLabel>("Label3")->font();
+    QVERIFY(instruction.families().contains(QStringLiteral("宋体")));
+    QCOMPARE(instruction.pointSize(), 9);
+    QVERIFY(instruction.bold());
 }
 
 void TestForm3::typedCharacters_data()
@@ -247,15 +280,17 @@ void TestForm3::pastedInputThatIsNoNumber_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("message");
 
-    const QString decimalMessage = QStringLiteral("十进制只能输入0到999999999之间的整数，请重新输入!");
-    const QString binaryMessage = QStringLiteral("二进制只能输入0和1，请重新输入!");
-    QTest::newRow("decimal with a fraction") << 1 << "12.5" << decimalMessage;
-    QTest::newRow("negative decimal") << 1 << "-1" << decimalMessage;
-    QTest::newRow("decimal with blanks") << 1 << " 12 " << decimalMessage;
+    const QString decimalMessage = QStringLiteral("十进制只能输入-2147483648到2147483647之间的数，请重新输入!");
+    const QString binaryMessage = QStringLiteral("二进制只能输入0、1、`和a，请重新输入!");
+    QTest::newRow("decimal with a letter") << 1 << "12a" << decimalMessage;
+    QTest::newRow("decimal with a blank inside") << 1 << "1 2" << decimalMessage;
+    QTest::newRow("decimal with two points") << 1 << "1.2.3" << decimalMessage;
     QTest::newRow("decimal in full-width digits") << 1 << "１２" << decimalMessage;
-    QTest::newRow("decimal with an exponent") << 1 << "1e5" << decimalMessage;
+    QTest::newRow("decimal beyond the long range") << 1 << "3e9" << decimalMessage;
+    QTest::newRow("decimal too large for any number") << 1 << "1e999" << decimalMessage;
     QTest::newRow("binary with a 2") << 2 << "102" << binaryMessage;
     QTest::newRow("binary with a blank") << 2 << "1 0" << binaryMessage;
+    QTest::newRow("binary with a b") << 2 << "1b" << binaryMessage;
     QTest::newRow("binary with a Chinese character") << 2 << "1中" << binaryMessage;
 }
 
@@ -266,10 +301,7 @@ void TestForm3::pastedInputThatIsNoNumber()
     QFETCH(QString, message);
 
     choose(optionNumber);
-    QApplication::clipboard()->setText(pasted);
-    box(optionNumber)->setFocus();
-    QTest::keyClick(box(optionNumber), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(box(optionNumber)->text(), pasted);
+    paste(optionNumber, pasted);
     convert();
 
     QCOMPARE(m_desktop.texts(), QStringList { message });
@@ -281,6 +313,79 @@ void TestForm3::pastedInputThatIsNoNumber()
     QVERIFY(box(2)->isVisible());
     QVERIFY(box(3)->text().isEmpty());
     QVERIFY(box(4)->text().isEmpty());
+}
+
+void TestForm3::pastedNumbersConvert_data()
+{
+    QTest::addColumn<int>("optionNumber");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("decimal with a leading blank") << 1 << " 12"
+                                                  << "1100";
+    QTest::newRow("decimal between blanks") << 1 << " 12 "
+                                            << "1100";
+    QTest::newRow("decimal after a tab") << 1 << "\t7"
+                                         << "111";
+    QTest::newRow("decimal with a plus sign") << 1 << "+5"
+                                              << "101";
+    QTest::newRow("decimal half rounds to even, down") << 1 << "12.5"
+                                                       << "1100";
+    QTest::newRow("decimal half rounds to even, up") << 1 << "13.5"
+                                                     << "1110";
+    QTest::newRow("decimal with an exponent") << 1 << "1e5"
+                                              << "11000011010100000";
+    QTest::newRow("decimal too small for a double is 0") << 1 << "2e-729"
+                                                         << "";
+    QTest::newRow("a negative decimal has no binary digits") << 1 << "-1"
+                                                             << "";
+    QTest::newRow("binary with grave accents and a") << 2 << "1`a1"
+                                                     << "9";
+}
+
+void TestForm3::pastedNumbersConvert()
+{
+    QFETCH(int, optionNumber);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+
+    const int other = 3 - optionNumber;
+    choose(optionNumber);
+    paste(optionNumber, pasted);
+    convert();
+
+    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(box(optionNumber)->text(), pasted);
+    QVERIFY(!box(other)->isVisible());
+    QCOMPARE(box(other + 2)->text(), result);
+}
+
+void TestForm3::longPastedTextIsKept_data()
+{
+    QTest::addColumn<int>("optionNumber");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("message");
+
+    const QString decimalMessage = QStringLiteral("十进制最大支持到999999999，请重新输入!");
+    const QString binaryMessage = QStringLiteral("二进制最大支持到111011100110101100100111111111，请重新输入!");
+    QTest::newRow("32767 decimal characters") << 1 << 32767 << decimalMessage;
+    QTest::newRow("32768 decimal characters") << 1 << 32768 << decimalMessage;
+    QTest::newRow("32768 binary characters") << 2 << 32768 << binaryMessage;
+    QTest::newRow("100000 binary characters") << 2 << 100000 << binaryMessage;
+}
+
+void TestForm3::longPastedTextIsKept()
+{
+    QFETCH(int, optionNumber);
+    QFETCH(int, length);
+    QFETCH(QString, message);
+
+    choose(optionNumber);
+    paste(optionNumber, QString(length, u'1'));
+    QCOMPARE(box(optionNumber)->text().size(), length);
+    convert();
+    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QVERIFY(box(optionNumber)->text().isEmpty());
 }
 
 void TestForm3::emptyRowDoesNothing()
@@ -323,6 +428,32 @@ void TestForm3::comingBackChoosesTheDecimalRow()
     QVERIFY(!box(2)->isEnabled());
     QCOMPARE(box(2)->palette().color(QPalette::Base), systemColour(QPalette::Button));
     QCOMPARE(box(2)->text(), QStringLiteral("101"));
+}
+
+void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit_data()
+{
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("the main window") << "Form1";
+    QTest::newRow("the About box") << "frmAbout";
+    QTest::newRow("the new-version prompt") << "Form4";
+}
+
+void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit()
+{
+    QFETCH(QString, window);
+
+    choose(2);
+    QTest::keyClicks(box(2), "101");
+    UpdateChecker checker(m_desktop);
+    const std::unique_ptr<QWidget> other = showProgramWindow(window, m_desktop, checker);
+    QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+
+    QVERIFY(option(1)->isChecked());
+    QVERIFY(box(1)->isEnabled());
+    QVERIFY(!box(2)->isEnabled());
 }
 
 void TestForm3::ownMessageIsNoVisit()

@@ -76,6 +76,7 @@ void TestNumberConversion::longConversion_data()
     QTest::newRow("one above the largest") << QByteArray("2147483648") << false << qint64(0);
     QTest::newRow("half to even") << QByteArray("0.5") << true << qint64(0);
     QTest::newRow("not a number") << QByteArray("1.5.1") << false << qint64(0);
+    QTest::newRow("too small for a double is 0") << QByteArray("2e-729") << true << qint64(0);
 }
 
 void TestNumberConversion::longConversion()
@@ -101,6 +102,17 @@ void TestNumberConversion::realConversion_data()
     QTest::newRow("point last") << QByteArray("5.") << true << 5.0;
     QTest::newRow("large") << QByteArray("1e300") << true << 1e300;
     QTest::newRow("too large for a double") << QByteArray("1e999") << false << 0.0;
+    QTest::newRow("too small for a double is 0") << QByteArray("2e-729") << true << 0.0;
+    QTest::newRow("negative and too small is 0") << QByteArray("-2e-729") << true << 0.0;
+    QTest::newRow("small, but not too small") << QByteArray("1e-310") << true << 1e-310;
+    QTest::newRow("too small with many digits before the point is 0") << QByteArray("12345e-330") << true << 0.0;
+    QTest::newRow("too small after many zeros is 0") << QByteArray("0.").append(400, '0').append("1e50") << true << 0.0;
+    QTest::newRow("too large in spite of a negative exponent")
+        << QByteArray("1").append(400, '0').append("e-50") << false << 0.0;
+    QTest::newRow("an exponent of more digits than any number is 0")
+        << QByteArray("1e-").append(40, '9') << true << 0.0;
+    QTest::newRow("a positive exponent of more digits than any number fails")
+        << QByteArray("1e").append(40, '9') << false << 0.0;
     QTest::newRow("comma") << QByteArray("1,5") << false << 0.0;
 }
 

@@ -2,12 +2,15 @@
 
 // What the two converter windows share: each input box lies in front of a read-only result
 // box, the chosen row's inputs are enabled on the window-background colour and the others
-// greyed on the button-face colour, and each window selects its first row whenever it
-// becomes the active window.
+// greyed on the button-face colour, and each window selects its first row whenever the user
+// comes to it from another of the program's windows.
 
 #include <QEvent>
+#include <QObject>
 
 class QLineEdit;
+class QWidget;
+class QWindow;
 
 namespace ConverterWindow {
 
@@ -15,11 +18,17 @@ namespace ConverterWindow {
 // button-face colour.
 void setInputEnabled(QLineEdit *box, bool enabled);
 
-// Tells the window's own activations apart from those that only end one of its message
-// boxes: a message box takes the activation while it is open and hands it back when it
-// closes, and that return is no new visit to the window.
+// Takes away the line edit's own limit of 32767 characters: the boxes take text of any length.
+void liftLengthLimit(QLineEdit *box);
+
+// Tells which activations of a window are visits: those that follow the activation of
+// another window of the program (the main window, the About box, the new-version prompt,
+// the other converter). Coming back from another application is no visit, and neither is
+// the return from one of the window's own message boxes.
 class ActivationTracker {
 public:
+    explicit ActivationTracker(QWidget *window);
+
     template <typename ShowMessage>
     void showMessage(ShowMessage show)
     {
@@ -29,20 +38,17 @@ public:
     }
 
     // Call with every event of the window; true for an activation that is a new visit.
-    bool isNewVisit(const QEvent *event)
-    {
-        if (event->type() == QEvent::WindowDeactivate)
-            m_lostToMessage = m_inMessage;
-        if (event->type() != QEvent::WindowActivate)
-            return false;
-        const bool returning = m_lostToMessage;
-        m_lostToMessage = false;
-        return !returning;
-    }
+    bool isNewVisit(const QEvent *event);
 
 private:
+    void noteActiveWindow(QWindow *active);
+
+    QWidget *m_window;
     bool m_inMessage = false;
-    bool m_lostToMessage = false;
+    // The window's first activation, on opening, is a visit.
+    bool m_leftForOwnWindow = true;
+    // Ends the watch on the application's active window together with the tracker.
+    QObject m_watch;
 };
 
 } // namespace ConverterWindow

@@ -46,6 +46,7 @@ bool atLeastTwo(int length)
 Form2::Form2(Desktop &desktop, QWidget *parent)
     : QWidget(parent)
     , m_desktop(desktop)
+    , m_activation(this)
 {
     registerFontFallbacks();
     ui.setupUi(this);
@@ -54,6 +55,8 @@ Form2::Form2(Desktop &desktop, QWidget *parent)
     for (QLineEdit *input :
         { ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8, ui.Text9 })
         input->raise();
+    for (QLineEdit *box : boxes())
+        ConverterWindow::liftLengthLimit(box);
     connectInputBoxes();
 
     tabToCheckedOptionOnly({ ui.Option1, ui.Option2, ui.Option3 });

@@ -33,6 +33,7 @@ bool isBinaryInput(const QString &text)
 Form3::Form3(Desktop &desktop, QWidget *parent)
     : QWidget(parent)
     , m_desktop(desktop)
+    , m_activation(this)
 {
     registerFontFallbacks();
     ui.setupUi(this);
@@ -40,6 +41,8 @@ Form3::Form3(Desktop &desktop, QWidget *parent)
     // The inputs lie in front of the results at the same places.
     ui.Text1->raise();
     ui.Text2->raise();
+    for (QLineEdit *box : { ui.Text1, ui.Text2, ui.Text3, ui.Text4 })
+        ConverterWindow::liftLengthLimit(box);
 
     KeyFilters::filterTypedCharacters(ui.Text1, this);
     KeyFilters::filterTypedCharacters(ui.Text2, this);
@@ -123,11 +126,11 @@ void Form3::convert()
         return;
 
     if (ui.Option1->isChecked()) {
-        // Only pasted text can be other than digits here; nine digits always fit.
-        const std::string decimal = ui.Text1->text().toStdString();
-        const std::optional<std::int32_t> value = arith::isDigitText(decimal) ? arith::toLong(decimal) : std::nullopt;
+        // Pasted text may hold blanks around the number, a sign, a fraction or an exponent,
+        // which the long conversion takes as they are (a negative number has no digits).
+        const std::optional<std::int32_t> value = arith::toLong(ui.Text1->text().toStdString());
         if (!value) {
-            rejectInput(ui.Option1, ui.Text1, T::DecimalNotWhole);
+            rejectInput(ui.Option1, ui.Text1, T::DecimalNotNumber);
             return;
         }
         ui.Text4->setText(QString::fromStdString(arith::d2b(*value)));

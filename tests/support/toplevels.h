@@ -1,8 +1,18 @@
 #pragma once
 
+#include "ui/form1.h"
+#include "ui/form4.h"
+#include "ui/frmabout.h"
+
 #include <QApplication>
 #include <QList>
+#include <QString>
 #include <QWidget>
+
+#include <memory>
+
+class Desktop;
+class UpdateChecker;
 
 // The open top-level windows of one class.
 template <typename Window>
@@ -14,4 +24,22 @@ QList<Window *> openWindows()
             found.append(typed);
     }
     return found;
+}
+
+// One of the program's other windows, by its form's name ("Form1", "frmAbout" or "Form4"),
+// shown and asked to become the active window.
+inline std::unique_ptr<QWidget> showProgramWindow(const QString &name, Desktop &desktop, UpdateChecker &checker)
+{
+    std::unique_ptr<QWidget> window;
+    if (name == QLatin1String("Form1"))
+        window = std::make_unique<Form1>(desktop);
+    else if (name == QLatin1String("frmAbout"))
+        window = std::make_unique<FrmAbout>(desktop, checker);
+    else if (name == QLatin1String("Form4"))
+        window = std::make_unique<Form4>(desktop);
+    else
+        qFatal("no program window %s", qPrintable(name));
+    window->show();
+    window->activateWindow();
+    return window;
 }
