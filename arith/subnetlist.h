@@ -44,6 +44,9 @@ public:
     // or char16_t.
     template <typename Char>
     Char *writeText(std::int32_t first, std::int32_t end, Char *out) const;
+    // The most characters one line and its CR LF take, so a buffer of n * maxLineSize()
+    // holds any n lines: a writer of a long list formats it a run of lines at a time.
+    std::size_t maxLineSize() const;
     // Every line followed by CR LF; empty for the empty list.
     std::string text() const;
 

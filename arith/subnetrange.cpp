@@ -1,6 +1,7 @@
 #include "arith/subnetrange.h"
 
 #include "arith/numberconversion.h"
+#include "arith/octettext.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int AddressBits = 32;
 constexpr int OctetBits = 8;
 constexpr std::uint32_t LargestOctet = 255;
+constexpr std::size_t MaxQuadSize = 15;
 
 // The value of an octet as typed: digits, leading zeros allowed. The plan accepts only
 // values up to 255; anything larger is held there rather than spilling into the next octet.
@@ -63,13 +65,22 @@ std::optional<std::int32_t> subnetIndexOf(const SubnetList &list, std::uint32_t 
 
 std::string dottedQuad(std::uint32_t address)
 {
-    std::string text;
+    char text[MaxQuadSize];
+    return std::string(text, writeDottedQuad(address, text));
+}
+
+char *writeDottedQuad(std::uint32_t address, char *out)
+{
     for (int octet = 3; octet >= 0; --octet) {
-        text += std::to_string((address >> (octet * OctetBits)) & LargestOctet);
+        const OctetText &text = OctetTexts256[(address >> (octet * OctetBits)) & LargestOctet];
+        out[0] = text.digits[0];
+        out[1] = text.digits[1];
+        out[2] = text.digits[2];
+        out += text.size;
         if (octet > 0)
-            text += '.';
+            *out++ = '.';
     }
-    return text;
+    return out;
 }
 
 } // namespace arith

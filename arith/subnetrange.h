@@ -33,5 +33,8 @@ std::optional<std::int32_t> subnetIndexOf(const SubnetList &list, std::uint32_t 
 
 // "a.b.c.d" in plain decimal.
 std::string dottedQuad(std::uint32_t address);
+// The same text written to out, which has room for 15 characters (the longest address);
+// returns the end of the text. Characters past the end up to that room may be overwritten.
+char *writeDottedQuad(std::uint32_t address, char *out);
 
 } // namespace arith

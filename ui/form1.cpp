@@ -2,6 +2,7 @@
 
 #include "arith/numberconversion.h"
 #include "report/reportfile.h"
+#include "report/tablefile.h"
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
@@ -9,6 +10,7 @@
 #include "ui/form3.h"
 #include "ui/frmabout.h"
 #include "ui/keyfilters.h"
+#include "ui/subnetlistmimedata.h"
 #include "ui/windowsetup.h"
 
 #include <QApplication>
@@ -71,8 +73,25 @@ QStringView saveFailureMessage(report::SaveError error)
         return Texts::Form1::SaveFailedCannotCreate;
     case report::SaveError::CannotWrite:
         return Texts::Form1::SaveFailedCannotWrite;
+    case report::SaveError::CannotWriteInPlace:
+        return Texts::Form1::SaveFailedInPlace;
     }
     return Texts::Form1::SaveFailedCannotWrite;
+}
+
+QStringView tableFailureMessage(report::SaveError error)
+{
+    switch (error) {
+    case report::SaveError::ReadOnlyFile:
+        return Texts::Form1::TableFailedReadOnly;
+    case report::SaveError::CannotCreate:
+        return Texts::Form1::SaveFailedCannotCreate;
+    case report::SaveError::CannotWrite:
+        return Texts::Form1::TableFailedCannotWrite;
+    case report::SaveError::CannotWriteInPlace:
+        return Texts::Form1::TableFailedInPlace;
+    }
+    return Texts::Form1::TableFailedCannotWrite;
 }
 
 } // namespace
@@ -106,6 +125,7 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     connect(ui.Option3, &QRadioButton::clicked, this, &Form1::openBaseConverter);
     ui.Label17->installEventFilter(this);
     connect(ui.Command5, &QPushButton::clicked, this, &Form1::saveReport);
+    connect(ui.Text12, &SubnetListView::exportTableRequested, this, &Form1::exportTable);
 
     ui.Text1->setFocus();
 }
@@ -313,9 +333,10 @@ void Form1::copyList()
         m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::HintTitle, Texts::Form1::NothingToCopy);
         return;
     }
+    // The clipboard keeps its own copy of the list model; the text is made when pasted.
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(ui.Text12->text());
+    clipboard->setMimeData(new SubnetListMimeData(ui.Text12->list()));
     m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::SuccessTitle, Texts::Form1::Copied);
 }
 
@@ -336,15 +357,31 @@ void Form1::saveReport()
         ui.Text9->text(),
         ui.Text10->text(),
         ui.Text11->text(),
-        ui.Text12->textUtf8(),
+        ui.Text12->list(),
     };
     const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
-    if (const std::optional<report::SaveError> error = report::writeReport(path, report::renderReport(fields))) {
+    if (const std::optional<report::SaveError> error = report::writeReport(path, fields)) {
         m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error));
         return;
     }
     if (m_desktop.ask(this, T::OpenReportQuestion) && !m_desktop.openTextFile(path))
         m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, T::ViewerFailed);
+}
+
+void Form1::exportTable()
+{
+    namespace T = Texts::Form1;
+    if (ui.Text12->isEmpty()) {
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
+        return;
+    }
+    const QString path = QDir::current().absoluteFilePath(Texts::Table::FileName.toString());
+    if (const std::optional<report::SaveError> error = report::writeTable(path, ui.Text12->list())) {
+        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, tableFailureMessage(*error));
+        return;
+    }
+    if (m_desktop.ask(this, T::OpenTableQuestion) && !m_desktop.openDocument(path))
+        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, T::TableViewerFailed);
 }
 
 void Form1::openMaskConverter()
