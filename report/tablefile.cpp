@@ -31,26 +31,29 @@ char *writeNumber(std::uint32_t value, char *out)
     return std::copy(start, std::end(digits), out);
 }
 
-// Rows [first, end) of list; out holds (end - first) * MaxRowSize characters.
+// Rows [first, end) of list; out holds (end - first) * MaxRowSize characters. The subnets
+// follow each other at a fixed step, so only the first one's range is computed.
 char *writeRows(const arith::SubnetList &list, std::int32_t first, std::int32_t end, char *out)
 {
     // Every row ends with the same mask.
+    const arith::SubnetRange firstRange = arith::subnetRange(list, first);
     char mask[MaxRowSize];
-    char *maskEnd = arith::writeDottedQuad(arith::subnetRange(list, 0).mask, mask);
+    char *maskEnd = arith::writeDottedQuad(firstRange.mask, mask);
     maskEnd = std::copy(LineEnd, LineEnd + 2, maskEnd);
     const std::size_t maskSize = std::size_t(maskEnd - mask);
+    const std::uint32_t step = ~firstRange.mask + 1;
 
-    for (std::int32_t index = first; index < end; ++index) {
-        const arith::SubnetRange range = arith::subnetRange(list, index);
+    std::uint32_t network = firstRange.network;
+    for (std::int32_t index = first; index < end; ++index, network += step) {
         out = writeNumber(std::uint32_t(index) + 1, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(range.network, out);
+        out = arith::writeDottedQuad(network, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(range.firstHost, out);
+        out = arith::writeDottedQuad(network + 1, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(range.lastHost, out);
+        out = arith::writeDottedQuad(network + step - 2, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(range.broadcast, out);
+        out = arith::writeDottedQuad(network + step - 1, out);
         *out++ = ',';
         std::memcpy(out, mask, maskSize);
         out += maskSize;
