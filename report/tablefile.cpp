@@ -32,7 +32,8 @@ char *writeNumber(std::uint32_t value, char *out)
 }
 
 // Rows [first, end) of list; out holds (end - first) * MaxRowSize characters. The subnets
-// follow each other at a fixed step, so only the first one's range is computed.
+// follow each other at a fixed step and their ranges all have the same shape, so only the
+// first one's range is computed.
 char *writeRows(const arith::SubnetList &list, std::int32_t first, std::int32_t end, char *out)
 {
     // Every row ends with the same mask.
@@ -41,7 +42,10 @@ char *writeRows(const arith::SubnetList &list, std::int32_t first, std::int32_t 
     char *maskEnd = arith::writeDottedQuad(firstRange.mask, mask);
     maskEnd = std::copy(LineEnd, LineEnd + 2, maskEnd);
     const std::size_t maskSize = std::size_t(maskEnd - mask);
-    const std::uint32_t step = ~firstRange.mask + 1;
+    const std::uint32_t step = firstRange.broadcast - firstRange.network + 1;
+    const std::uint32_t toFirstHost = firstRange.firstHost - firstRange.network;
+    const std::uint32_t toLastHost = firstRange.lastHost - firstRange.network;
+    const std::uint32_t toBroadcast = firstRange.broadcast - firstRange.network;
 
     std::uint32_t network = firstRange.network;
     for (std::int32_t index = first; index < end; ++index, network += step) {
@@ -49,11 +53,11 @@ char *writeRows(const arith::SubnetList &list, std::int32_t first, std::int32_t 
         *out++ = ',';
         out = arith::writeDottedQuad(network, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(network + 1, out);
+        out = arith::writeDottedQuad(network + toFirstHost, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(network + step - 2, out);
+        out = arith::writeDottedQuad(network + toLastHost, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(network + step - 1, out);
+        out = arith::writeDottedQuad(network + toBroadcast, out);
         *out++ = ',';
         std::memcpy(out, mask, maskSize);
         out += maskSize;

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -64,34 +65,56 @@ QString number(long long value)
     return QString::number(value);
 }
 
-QStringView saveFailureMessage(report::SaveError error)
+// The messages of saving one of the files in the current directory.
+struct SavedFileTexts {
+    QStringView readOnly;
+    QStringView cannotWrite;
+    QStringView cannotWriteInPlace;
+    QStringView openQuestion;
+    QStringView viewerFailed;
+};
+
+constexpr SavedFileTexts ReportTexts {
+    Texts::Form1::SaveFailedReadOnly,
+    Texts::Form1::SaveFailedCannotWrite,
+    Texts::Form1::SaveFailedInPlace,
+    Texts::Form1::OpenReportQuestion,
+    Texts::Form1::ViewerFailed,
+};
+
+constexpr SavedFileTexts TableTexts {
+    Texts::Form1::TableFailedReadOnly,
+    Texts::Form1::TableFailedCannotWrite,
+    Texts::Form1::TableFailedInPlace,
+    Texts::Form1::OpenTableQuestion,
+    Texts::Form1::TableViewerFailed,
+};
+
+QStringView saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
 {
     switch (error) {
     case report::SaveError::ReadOnlyFile:
-        return Texts::Form1::SaveFailedReadOnly;
+        return texts.readOnly;
     case report::SaveError::CannotCreate:
         return Texts::Form1::SaveFailedCannotCreate;
     case report::SaveError::CannotWrite:
-        return Texts::Form1::SaveFailedCannotWrite;
+        return texts.cannotWrite;
     case report::SaveError::CannotWriteInPlace:
-        return Texts::Form1::SaveFailedInPlace;
+        return texts.cannotWriteInPlace;
     }
-    return Texts::Form1::SaveFailedCannotWrite;
+    return texts.cannotWrite;
 }
 
-QStringView tableFailureMessage(report::SaveError error)
+// After a save: the failure's message, or the question whether to open the file, which
+// open then opens.
+void offerSavedFile(Desktop &desktop, QWidget *parent, std::optional<report::SaveError> error,
+    const SavedFileTexts &texts, const std::function<bool()> &open)
 {
-    switch (error) {
-    case report::SaveError::ReadOnlyFile:
-        return Texts::Form1::TableFailedReadOnly;
-    case report::SaveError::CannotCreate:
-        return Texts::Form1::SaveFailedCannotCreate;
-    case report::SaveError::CannotWrite:
-        return Texts::Form1::TableFailedCannotWrite;
-    case report::SaveError::CannotWriteInPlace:
-        return Texts::Form1::TableFailedInPlace;
-    }
-    return Texts::Form1::TableFailedCannotWrite;
+    namespace T = Texts::Form1;
+    if (error)
+        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error, texts));
+    else if (desktop.ask(parent, texts.openQuestion) && !open())
+        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, texts.viewerFailed);
 }
 
 } // namespace
@@ -360,12 +383,8 @@ void Form1::saveReport()
         ui.Text12->list(),
     };
     const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
-    if (const std::optional<report::SaveError> error = report::writeReport(path, fields)) {
-        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error));
-        return;
-    }
-    if (m_desktop.ask(this, T::OpenReportQuestion) && !m_desktop.openTextFile(path))
-        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, T::ViewerFailed);
+    offerSavedFile(
+        m_desktop, this, report::writeReport(path, fields), ReportTexts, [&] { return m_desktop.openTextFile(path); });
 }
 
 void Form1::exportTable()
@@ -376,12 +395,8 @@ void Form1::exportTable()
         return;
     }
     const QString path = QDir::current().absoluteFilePath(Texts::Table::FileName.toString());
-    if (const std::optional<report::SaveError> error = report::writeTable(path, ui.Text12->list())) {
-        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, tableFailureMessage(*error));
-        return;
-    }
-    if (m_desktop.ask(this, T::OpenTableQuestion) && !m_desktop.openDocument(path))
-        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, T::TableViewerFailed);
+    offerSavedFile(m_desktop, this, report::writeTable(path, ui.Text12->list()), TableTexts,
+        [&] { return m_desktop.openDocument(path); });
 }
 
 void Form1::openMaskConverter()
