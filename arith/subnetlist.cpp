@@ -1,10 +1,10 @@
 #include "arith/subnetlist.h"
 
 #include "arith/numberconversion.h"
+#include "arith/octettext.h"
 #include "arith/subnetplan.h"
 
 #include <algorithm>
-#include <array>
 
 namespace arith {
 
@@ -12,36 +12,6 @@ namespace {
 
 constexpr int OctetBits = 8;
 constexpr std::size_t LineEndSize = 2;
-
-// Decimal texts of 0 to 255, so a million lines need no number formatting.
-struct OctetText {
-    char digits[3];
-    std::uint8_t size;
-};
-
-constexpr std::array<OctetText, 256> makeOctetTexts()
-{
-    std::array<OctetText, 256> table {};
-    for (int value = 0; value < 256; ++value) {
-        OctetText &text = table[std::size_t(value)];
-        if (value >= 100) {
-            text.digits[0] = char('0' + value / 100);
-            text.digits[1] = char('0' + value / 10 % 10);
-            text.digits[2] = char('0' + value % 10);
-            text.size = 3;
-        } else if (value >= 10) {
-            text.digits[0] = char('0' + value / 10);
-            text.digits[1] = char('0' + value % 10);
-            text.size = 2;
-        } else {
-            text.digits[0] = char('0' + value);
-            text.size = 1;
-        }
-    }
-    return table;
-}
-
-constexpr std::array<OctetText, 256> OctetTexts256 = makeOctetTexts();
 
 } // namespace
 
@@ -80,6 +50,14 @@ SubnetList::SubnetList(OctetTexts octets, int classHostBits, int subnetBits)
         m_prefix += m_octets.second + '.';
     if (classHostBits <= 8)
         m_prefix += m_octets.third + '.';
+}
+
+std::size_t SubnetList::maxLineSize() const
+{
+    if (!m_listed)
+        return 0;
+    const int octets = m_classHostBits / OctetBits;
+    return m_prefix.size() + std::size_t(octets) * 4 - 1 + LineEndSize;
 }
 
 std::int32_t SubnetList::count() const

@@ -44,8 +44,17 @@ public:
     // or char16_t.
     template <typename Char>
     Char *writeText(std::int32_t first, std::int32_t end, Char *out) const;
+    // The most characters one line and its CR LF take, so a buffer of n * maxLineSize()
+    // holds any n lines: a writer of a long list formats it a run of lines at a time.
+    std::size_t maxLineSize() const;
     // Every line followed by CR LF; empty for the empty list.
     std::string text() const;
+
+    // The plan the list was made from: the octets as typed, the class's host bits (24, 16
+    // or 8; 0 for the empty list) and the subnet bits.
+    const OctetTexts &octets() const { return m_octets; }
+    int classHostBits() const { return m_classHostBits; }
+    int subnetBits() const { return m_subnetBits; }
 
 private:
     std::uint32_t addressBits(std::int32_t i) const;

@@ -1,6 +1,9 @@
-// Times the main window's 计算, copy and save on 10.0.0.0 with 4194304 subnets, against a
-// reference that formats the same lines by hand and writes them with one fwrite, and reads
-// the process's peak memory. Prints a table and exits with 1 when a target is missed.
+// Times the main window's 计算, 复制结果 (and a paste by another program), 保存结果 and
+// 导出表格 on 10.0.0.0 with 4194304 subnets, against a reference that formats the same lines
+// by hand and streams them to the file through one reused 64 KiB buffer, and reads the
+// process's peak memory after each step. Checks that the report's list and the pasted text
+// are the reference's lines byte for byte. Prints a table and exits with 1 when a target is
+// missed.
 
 #include "resources/texts.h"
 #include "ui/desktop.h"
@@ -13,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -21,6 +25,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,17 +63,49 @@ double fastest(const std::function<void()> &setup, const std::function<void()> &
     return best;
 }
 
-// Peak resident memory of the process so far, in MB.
-double peakMegabytes()
+double statusMegabytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024;
     }
     return -1;
+}
+
+// Peak resident memory of the process since the start or the last resetPeak(), in MB.
+double peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+
+double residentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+
+// Lets the peak start again from the present resident memory (Linux 4.0 and later).
+bool resetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// What work adds to the resident memory of the moment, at its peak, and that peak.
+struct PeakOf {
+    double added;
+    double peak;
+};
+PeakOf measurePeak(const std::function<void()> &work)
+{
+    const double before = residentMegabytes();
+    if (!resetPeak())
+        return { -1, -1 };
+    work();
+    const double peak = peakMegabytes();
+    return { peak - before, peak };
 }
 
 char *appendOctet(char *out, std::uint32_t value)
@@ -80,29 +118,94 @@ char *appendOctet(char *out, std::uint32_t value)
     return out;
 }
 
-// The reference: the same lines formatted by hand into one buffer and written with one fwrite.
-void writeReference(const char *path)
+// Line i of 10.0.0.0 with 22 subnet bits, by hand.
+char *appendLine(char *out, std::uint32_t i)
 {
-    std::vector<char> buffer(std::size_t(LargestCount) * 17);
+    const std::uint32_t bits = i << 2;
+    *out++ = '1';
+    *out++ = '0';
+    *out++ = '.';
+    out = appendOctet(out, (bits >> 16) & 255);
+    *out++ = '.';
+    out = appendOctet(out, (bits >> 8) & 255);
+    *out++ = '.';
+    out = appendOctet(out, bits & 255);
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+constexpr std::size_t LongestLine = 16;
+
+// The reference: the lines formatted by hand into one reused 64 KiB buffer, written out
+// whenever it is nearly full; with flush, also flushed to the disk at the end, as a save
+// through a temporary file does before it replaces the old file.
+void writeStreamedReference(const char *path, bool flush = false)
+{
+    std::FILE *file = std::fopen(path, "wb");
+    if (!file)
+        return;
+    std::vector<char> buffer(64 * 1024);
     char *out = buffer.data();
+    char *const last = buffer.data() + buffer.size() - LongestLine;
     for (std::uint32_t i = 0; i < std::uint32_t(LargestCount); ++i) {
-        const std::uint32_t bits = i << 2;
-        *out++ = '1';
-        *out++ = '0';
-        *out++ = '.';
-        out = appendOctet(out, (bits >> 16) & 255);
-        *out++ = '.';
-        out = appendOctet(out, (bits >> 8) & 255);
-        *out++ = '.';
-        out = appendOctet(out, bits & 255);
-        *out++ = '\r';
-        *out++ = '\n';
+        out = appendLine(out, i);
+        if (out > last) {
+            std::fwrite(buffer.data(), 1, std::size_t(out - buffer.data()), file);
+            out = buffer.data();
+        }
     }
+    std::fwrite(buffer.data(), 1, std::size_t(out - buffer.data()), file);
+    if (flush) {
+        std::fflush(file);
+        ::fdatasync(::fileno(file));
+    }
+    std::fclose(file);
+}
+
+// The former reference: every line formatted into one buffer of the whole list, then one fwrite.
+void writeOneBufferReference(const char *path)
+{
+    std::vector<char> buffer(std::size_t(LargestCount) * LongestLine);
+    char *out = buffer.data();
+    for (std::uint32_t i = 0; i < std::uint32_t(LargestCount); ++i)
+        out = appendLine(out, i);
     std::FILE *file = std::fopen(path, "wb");
     if (!file)
         return;
     std::fwrite(buffer.data(), 1, std::size_t(out - buffer.data()), file);
     std::fclose(file);
+}
+
+// True when the file at path holds, from offset on, exactly the bytes of the file at
+// expectedPath; read a MiB at a time, so the check adds nothing to the peak memory.
+bool sameBytesAt(const QString &path, qint64 offset, qint64 size, const QString &expectedPath)
+{
+    QFile file(path);
+    QFile expected(expectedPath);
+    if (!file.open(QIODevice::ReadOnly) || !expected.open(QIODevice::ReadOnly) || expected.size() != size
+        || !file.seek(offset))
+        return false;
+    constexpr qint64 Piece = 1024 * 1024;
+    for (qint64 done = 0; done < size; done += Piece) {
+        const qint64 piece = std::min(Piece, size - done);
+        if (file.read(piece) != expected.read(piece))
+            return false;
+    }
+    return true;
+}
+
+bool sameBytes(const QByteArray &bytes, const QString &expectedPath)
+{
+    QFile expected(expectedPath);
+    if (!expected.open(QIODevice::ReadOnly) || expected.size() != bytes.size())
+        return false;
+    constexpr qint64 Piece = 1024 * 1024;
+    for (qint64 done = 0; done < bytes.size(); done += Piece) {
+        if (expected.read(Piece) != QByteArrayView(bytes).sliced(done, std::min(Piece, bytes.size() - done)))
+            return false;
+    }
+    return true;
 }
 
 struct Row {
@@ -162,46 +265,92 @@ int main(int argc, char *argv[])
     }
     const double peakAfterListing = peakMegabytes();
 
-    const double wholeText = fastest(nothing, [&] { (void)list->text().size(); });
-    const auto clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
-    const double copy = fastest(clearClipboard, [&] { copyButton->click(); });
-    const QString reportPath = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
-    const auto removeReport = [&] { QFile::remove(reportPath); };
-    const double save = fastest(removeReport, [&] { saveButton->click(); });
-    const qint64 reportSize = QFileInfo(reportPath).size();
-    clearClipboard();
-    const double peakWhileCopyingAndSaving = peakMegabytes();
+    // The references first: they set the measure for all that follows.
+    const QString referencePath = QDir::current().absoluteFilePath(QStringLiteral("reference.txt"));
+    const QByteArray referenceName = referencePath.toLocal8Bit();
+    const auto removeReference = [&] { std::remove(referenceName.constData()); };
+    const double reference = fastest(removeReference, [&] { writeStreamedReference(referenceName.constData()); });
+    const double flushedReference
+        = fastest(removeReference, [&] { writeStreamedReference(referenceName.constData(), true); });
+    const qint64 referenceSize = QFileInfo(referencePath).size();
 
-    const QByteArray referencePath = QDir::current().absoluteFilePath(QStringLiteral("reference.txt")).toLocal8Bit();
-    const double reference
-        = fastest([&] { std::remove(referencePath.constData()); }, [&] { writeReference(referencePath.constData()); });
-    const qint64 referenceSize = QFileInfo(QString::fromLocal8Bit(referencePath)).size();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    double copy = 0;
+    const PeakOf copyPeak
+        = measurePeak([&] { copy = fastest([&] { clipboard->clear(); }, [&] { copyButton->click(); }); });
+
+    const QString reportPath = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
+    double save = 0;
+    const PeakOf savePeak
+        = measurePeak([&] { save = fastest([&] { QFile::remove(reportPath); }, [&] { saveButton->click(); }); });
+    const qint64 reportSize = QFileInfo(reportPath).size();
+
+    const QString tablePath = QDir::current().absoluteFilePath(Texts::Table::FileName.toString());
+    double exportTable = 0;
+    const PeakOf exportPeak = measurePeak(
+        [&] { exportTable = fastest([&] { QFile::remove(tablePath); }, [&] { emit list->exportTableRequested(); }); });
+    const qint64 tableSize = QFileInfo(tablePath).size();
+
+    // A paste by another program: on X11 the clipboard hands over the text/plain bytes.
+    double pasteBytes = 0;
+    const PeakOf pastePeak = measurePeak([&] {
+        pasteBytes = fastest(nothing, [&] { (void)clipboard->mimeData()->data(QStringLiteral("text/plain")).size(); });
+    });
+    const bool pastedIsReference = sameBytes(clipboard->mimeData()->data(QStringLiteral("text/plain")), referencePath);
+    const double peakOverAll = std::max({ peakAfterListing, copyPeak.peak, savePeak.peak, pastePeak.peak });
+    // Where the platform takes the text as a string (Windows), it is UTF-16, twice the bytes;
+    // not part of the memory budget above.
+    const double pasteString = fastest(nothing, [&] { (void)clipboard->mimeData()->text().size(); });
+
+    // The report's list is the reference's lines, followed by the empty line and the short rule.
+    const QByteArray footer = "\r\n" + QByteArray("\xA1\xAA").repeated(8) + "\r\n";
+    const qint64 listStart = reportSize - footer.size() - referenceSize;
+    QFile reportFile(reportPath);
+    const bool reportIsReference = sameBytesAt(reportPath, listStart, referenceSize, referencePath)
+        && reportFile.open(QIODevice::ReadOnly) && reportFile.seek(reportSize - footer.size())
+        && reportFile.readAll() == footer;
+
+    // The former reference holds the whole list at once; last, as it raises the peak.
+    const double oneBuffer = fastest(removeReference, [&] { writeOneBufferReference(referenceName.constData()); });
 
     char buffer[64];
     const auto limit = [&buffer](const char *format, double value) {
         std::snprintf(buffer, sizeof buffer, format, value);
         return std::string(buffer);
     };
+    const auto check = [](bool met) { return met ? 1.0 : 0.0; };
     const std::vector<Row> rows {
         { "calculate to list in view, 4 subnets", smallListing, "ms", "-", true },
-        { "calculate to list in view, 4194304 subnets", largeListing, "ms", "< 50 ms", largeListing < 50 },
-        { "reference: format + one fwrite", reference, "ms", "-", true },
-        { "whole list's text (QString)", wholeText, "ms", limit("< %.1f ms (2x)", 2 * reference),
-            wholeText < 2 * reference },
-        { "copy button (text to clipboard)", copy, "ms", "-", true },
-        { "save button (report written)", save, "ms", limit("< %.1f ms (3x)", 3 * reference), save < 3 * reference },
-        { "peak memory after listing", peakAfterListing, "MB", "< 150 MB", peakAfterListing < 150 },
-        { "peak memory after copy and save", peakWhileCopyingAndSaving, "MB", "< 400 MB",
-            peakWhileCopyingAndSaving < 400 },
+        { "calculate to list in view, 4194304 subnets", largeListing, "ms", "< 1 ms", largeListing < 1 },
+        { "reference: streamed through 64 KiB", reference, "ms", "-", true },
+        { "reference, flushed to the disk at the end", flushedReference, "ms", "-", true },
+        { "one buffer of the whole list, one fwrite", oneBuffer, "ms", "-", true },
+        { "copy button (nothing formatted)", copy, "ms", "< 5 ms", copy < 5 },
+        { "paste by another program (UTF-8 bytes)", pasteBytes, "ms", limit("< %.1f ms (2x)", 2 * reference),
+            pasteBytes < 2 * reference },
+        { "paste as a string (UTF-16)", pasteString, "ms", "-", true },
+        { "save button (report written)", save, "ms", limit("< %.1f ms (2x)", 2 * reference), save < 2 * reference },
+        { "export table (4194304 rows)", exportTable, "ms", limit("< %.1f ms (3x)", 3 * reference),
+            exportTable < 3 * reference },
+        { "report's list is the reference's lines", check(reportIsReference), "", "1 (yes)", reportIsReference },
+        { "pasted text is the reference's lines", check(pastedIsReference), "", "1 (yes)", pastedIsReference },
+        { "peak memory after listing", peakAfterListing, "MB", "-", true },
+        { "copy adds to the peak", copyPeak.added, "MB", "< 1 MB", copyPeak.added < 1 },
+        { "save adds to the peak", savePeak.added, "MB", "< 16 MB", savePeak.added < 16 },
+        { "export adds to the peak", exportPeak.added, "MB", "< 16 MB", exportPeak.added < 16 },
+        { "paste adds to the peak (the text itself)", pastePeak.added, "MB", "-", true },
+        { "peak memory: list + copy + paste + save", peakOverAll, "MB", "< 100 MB", peakOverAll < 100 },
     };
 
-    std::printf("10.0.0.0, 4194304 subnets; fastest of %d runs; report %lld bytes, reference %lld bytes\n\n", Runs,
-        static_cast<long long>(reportSize), static_cast<long long>(referenceSize));
+    std::printf("10.0.0.0, 4194304 subnets; fastest of %d runs; report %lld bytes, reference %lld bytes, table %lld "
+                "bytes\n\n",
+        Runs, static_cast<long long>(reportSize), static_cast<long long>(referenceSize),
+        static_cast<long long>(tableSize));
     std::printf("%-44s %12s  %-22s %s\n", "measure", "value", "target", "met");
     bool allMet = true;
     for (const Row &row : rows) {
         std::printf(
-            "%-44s %9.1f %s  %-22s %s\n", row.what, row.value, row.unit, row.target.c_str(), row.met ? "yes" : "NO");
+            "%-44s %9.2f %s  %-22s %s\n", row.what, row.value, row.unit, row.target.c_str(), row.met ? "yes" : "NO");
         allMet = allMet && row.met;
     }
     return allMet ? 0 : 1;

@@ -3,9 +3,10 @@
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 namespace report {
 
@@ -16,8 +17,10 @@ constexpr int LongRuleLength = 32;
 constexpr int ShortRuleLength = 8;
 constexpr int ZoneWidth = 14;
 constexpr char LineEnd[] = "\r\n";
+// The list is formatted and written this many bytes at a time, at most.
+constexpr std::size_t RunBytes = 256 * 1024;
 
-bool isAscii(QByteArrayView bytes)
+bool isAscii(std::string_view bytes)
 {
     unsigned char bits = 0;
     for (const char c : bytes)
@@ -49,7 +52,7 @@ QByteArray toCodePage936(QStringView text)
     return encoder.encode(text);
 }
 
-QByteArrayList renderReport(const ReportFields &fields)
+QByteArray renderReportHeader(const ReportFields &fields)
 {
     namespace T = Texts::Report;
     const QString longRule(LongRuleLength, QChar(EmDash));
@@ -77,40 +80,57 @@ QByteArrayList renderReport(const ReportFields &fields)
     appendLine(header, { shortRule });
     appendLine(header, { T::AllSubnets });
     appendLine(header, { shortRule });
+    return toCodePage936(header);
+}
 
+QByteArray renderReportFooter()
+{
     // The list already ends every subnet with CR LF; one more leaves an empty line before the rule.
     QString footer;
     appendLine(footer, {});
-    appendLine(footer, { shortRule });
-
-    // ASCII is the same single bytes in code page 936.
-    const QByteArray list
-        = isAscii(fields.subnetList) ? fields.subnetList : toCodePage936(QString::fromUtf8(fields.subnetList));
-    return { toCodePage936(header), list, toCodePage936(footer) };
+    appendLine(footer, { QString(ShortRuleLength, QChar(EmDash)) });
+    return toCodePage936(footer);
 }
 
-std::optional<SaveError> writeReport(const QString &path, const QByteArrayList &parts)
+bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return SaveError::CannotCreate;
-    // The owner's write bit, not access rights, so a read-only report stays read-only even
-    // for an administrator.
-    if (target.exists() && !target.permissions().testFlag(QFileDevice::WriteOwner))
-        return SaveError::ReadOnlyFile;
+    if (list.isEmpty())
+        return true;
+    // The plan lets only decimal digits into the octets, so the lines are ASCII, which is
+    // the same single bytes in code page 936; a list made from other texts is converted.
+    const arith::OctetTexts &octets = list.octets();
+    const bool ascii = isAscii(octets.first) && isAscii(octets.second) && isAscii(octets.third);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveError::CannotCreate;
-    for (const QByteArray &part : parts) {
-        if (file.write(part) != part.size()) {
-            file.cancelWriting();
-            return SaveError::CannotWrite;
-        }
+    const std::int32_t runLines = std::max<std::int32_t>(1, std::int32_t(RunBytes / list.maxLineSize()));
+    QByteArray run(qsizetype(std::size_t(runLines) * list.maxLineSize()), Qt::Uninitialized);
+    for (std::int32_t first = 0; first < list.count(); first += runLines) {
+        const std::int32_t end = std::min(list.count(), first + runLines);
+        const QByteArrayView lines(run.constData(), list.writeText(first, end, run.data()));
+        const bool written
+            = ascii ? writeAll(device, lines) : writeAll(device, toCodePage936(QString::fromUtf8(lines)));
+        if (!written)
+            return false;
     }
-    if (!file.commit())
-        return SaveError::CannotWrite;
-    return std::nullopt;
+    return true;
+}
+
+QByteArray renderReport(const ReportFields &fields)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    buffer.write(renderReportHeader(fields));
+    writeSubnetLines(buffer, fields.subnetList);
+    buffer.write(renderReportFooter());
+    return buffer.data();
+}
+
+std::optional<SaveError> writeReport(const QString &path, const ReportFields &fields)
+{
+    const QByteArray header = renderReportHeader(fields);
+    const QByteArray footer = renderReportFooter();
+    return saveFile(path, [&](QIODevice &file) {
+        return writeAll(file, header) && writeSubnetLines(file, fields.subnetList) && writeAll(file, footer);
+    });
 }
 
 } // namespace report

@@ -1,11 +1,16 @@
 #pragma once
 
 // The subnet report file: the main window's results and subnet list as lines of text in
-// code page 936, each ended by CR LF, without a byte-order mark. Rendering the bytes and
-// writing them to disk are apart, so the bytes can be checked without a file.
+// code page 936, each ended by CR LF, without a byte-order mark. The lines before and after
+// the list are rendered to bytes apart from writing, so they can be checked without a file;
+// the list goes from its model into the file a run of lines at a time, so the largest list
+// is never held as one text.
+
+#include "arith/subnetlist.h"
+#include "report/savefile.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
+#include <QIODevice>
 #include <QString>
 #include <QStringView>
 
@@ -13,36 +18,35 @@
 
 namespace report {
 
-// The window's fields at the moment of saving, as their texts.
+// The window's fields at the moment of saving, as their texts, and the listed subnets.
 struct ReportFields {
-    QString networkText;    // Label2
-    QString classLetter;    // Label7
-    QString requestedCount; // Text5
-    QString mask;           // Text6
-    QString hostsPerSubnet; // Text7
-    QString subnetBits;     // Text8
-    QString maxSubnets;     // Text9
-    QString hostBits;       // Text10
-    QString maxHosts;       // Text11
-    QByteArray subnetList;  // Text12 in UTF-8: every subnet followed by CR LF
+    QString networkText;          // Label2
+    QString classLetter;          // Label7
+    QString requestedCount;       // Text5
+    QString mask;                 // Text6
+    QString hostsPerSubnet;       // Text7
+    QString subnetBits;           // Text8
+    QString maxSubnets;           // Text9
+    QString hostBits;             // Text10
+    QString maxHosts;             // Text11
+    arith::SubnetList subnetList; // Text12
 };
 
 // Characters that code page 936 cannot hold become "?".
 QByteArray toCodePage936(QStringView text);
 
-// The report's bytes in the order they go into the file: the lines before the list, the
-// list, the lines after it. An ASCII list (as every subnet list is) is passed on as it
-// is, so four million lines are not copied again.
-QByteArrayList renderReport(const ReportFields &fields);
+// The lines before the list, and the lines after it.
+QByteArray renderReportHeader(const ReportFields &fields);
+QByteArray renderReportFooter();
 
-enum class SaveError {
-    ReadOnlyFile, // a file of that name is there and is read-only
-    CannotCreate, // no file can be created beside it (directory not writable, or a directory of that name)
-    CannotWrite,  // writing or replacing failed, for instance on a full disk
-};
+// Writes every line of list, each followed by CR LF, in code page 936, a run of lines at a
+// time; false when a write failed.
+bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list);
 
-// Writes the bytes to a temporary file beside path and renames it over path when complete,
-// so a failed save leaves whatever stood at path as it was.
-std::optional<SaveError> writeReport(const QString &path, const QByteArrayList &parts);
+// The whole report's bytes, as writeReport writes them.
+QByteArray renderReport(const ReportFields &fields);
+
+// Saves the report at path through saveFile.
+std::optional<SaveError> writeReport(const QString &path, const ReportFields &fields);
 
 } // namespace report

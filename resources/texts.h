@@ -46,6 +46,16 @@ inline constexpr QStringView SaveFailedCannotCreate = u"保存失败！无法在
 inline constexpr QStringView SaveFailedCannotWrite
     = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.txt未被改动。";
 inline constexpr QStringView ViewerFailed = u"无法启动文本编辑器查看子网划分结果.txt！";
+inline constexpr QStringView SaveFailedInPlace
+    = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.txt可能已不完整。";
+// 导出表格 of the subnet list's context menu.
+inline constexpr QStringView OpenTableQuestion = u"表格已保存到当前目录下\\子网划分结果.csv，是否查看？";
+inline constexpr QStringView TableFailedReadOnly = u"保存失败！当前目录下的子网划分结果.csv是只读文件，不能替换。";
+inline constexpr QStringView TableFailedCannotWrite
+    = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.csv未被改动。";
+inline constexpr QStringView TableFailedInPlace
+    = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.csv可能已不完整。";
+inline constexpr QStringView TableViewerFailed = u"无法启动程序查看子网划分结果.csv！";
 } // namespace Form1
 
 // The context menu of the subnet list.
@@ -84,6 +94,12 @@ inline constexpr QStringView HostBits = u"主机位数：";
 inline constexpr QStringView MaxHosts = u"主机最多：";
 inline constexpr QStringView AllSubnets = u"以下是所有子网:";
 } // namespace Report
+
+// The subnet table for spreadsheets.
+namespace Table {
+inline constexpr QStringView FileName = u"子网划分结果.csv";
+inline constexpr QStringView HeaderRow = u"序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码";
+} // namespace Table
 
 // The update check's messages, shown only when the check runs on demand.
 namespace Update {

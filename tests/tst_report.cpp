@@ -1,13 +1,22 @@
 #include "report/reportfile.h"
 #include "resources/siteconfig.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 using report::SaveError;
 
@@ -27,7 +36,7 @@ report::ReportFields exampleFields()
         QStringLiteral("4"),
         QStringLiteral("6"),
         QStringLiteral("62"),
-        QByteArray("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"),
+        arith::SubnetList({ "192", "168", "1" }, 8, 2),
     };
 }
 
@@ -51,6 +60,61 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+std::optional<SaveError> saveBytes(const QString &path, const QByteArray &bytes)
+{
+    return report::saveFile(path, [&bytes](QIODevice &file) { return report::writeAll(file, bytes); });
+}
+
+bool canCreateIn(const QString &directory)
+{
+    QFile probe(QDir(directory).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.remove();
+    return true;
+}
+
+#ifdef Q_OS_LINUX
+bool setImmutable(const QString &directory, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+#endif
+
+const QFileDevice::Permissions WritableDirectory = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+
+// Makes directory refuse new files: by its permission bits, and where they do not hold (as
+// for root) by the immutable flag, which still lets its files be written.
+bool refuseNewFiles(const QString &directory)
+{
+    QFile::setPermissions(
+        directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::ExeUser);
+    if (!canCreateIn(directory))
+        return true;
+#ifdef Q_OS_LINUX
+    return setImmutable(directory, true) && !canCreateIn(directory);
+#else
+    return false;
+#endif
+}
+
+void allowNewFiles(const QString &directory)
+{
+#ifdef Q_OS_LINUX
+    setImmutable(directory, false);
+#endif
+    QFile::setPermissions(directory, WritableDirectory);
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -61,9 +125,16 @@ private slots:
     void zonePaddingOfLine11();
     void declinedListingLeavesOneEmptyLine();
     void charactersOutsideCodePage936BecomeQuestionMarks();
+    void listIsWrittenInRunsThatJoinUp_data();
+    void listIsWrittenInRunsThatJoinUp();
+    void writtenReportMatchesRenderedOne();
     void writeReplacesLongerReportWhole();
     void failedWriteKeepsPreviousReport_data();
     void failedWriteKeepsPreviousReport();
+    void replacedFileKeepsItsPermissions();
+    void directoryWithoutNewFilesRewritesReportInPlace();
+    void failedWriteInPlaceSaysSo();
+    void directoryWithoutNewFilesAndNoReportFails();
 };
 
 void TestReport::exampleMatchesFixture()
@@ -73,7 +144,7 @@ void TestReport::exampleMatchesFixture()
     // The fixture holds the default home page; a build may set another.
     expected.replace("http://www.example.com/", SiteConfig::HomeUrl.toLatin1());
 
-    const QByteArray bytes = report::renderReport(exampleFields()).join();
+    const QByteArray bytes = report::renderReport(exampleFields());
     QCOMPARE(bytes, expected);
     QCOMPARE(linesOf(bytes).size(), 24);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
@@ -97,7 +168,7 @@ void TestReport::zonePaddingOfLine11()
 
     report::ReportFields fields = exampleFields();
     fields.maxSubnets = maxSubnets;
-    const QByteArray line = linesOf(report::renderReport(fields).join()).at(10);
+    const QByteArray line = linesOf(report::renderReport(fields)).at(10);
     QVERIFY(line.endsWith('\r'));
     QStringDecoder decoder("windows-936");
     QCOMPARE(QString(decoder.decode(line.chopped(1))), line11);
@@ -106,8 +177,8 @@ void TestReport::zonePaddingOfLine11()
 void TestReport::declinedListingLeavesOneEmptyLine()
 {
     report::ReportFields fields = exampleFields();
-    fields.subnetList.clear();
-    const QByteArray bytes = report::renderReport(fields).join();
+    fields.subnetList = arith::SubnetList();
+    const QByteArray bytes = report::renderReport(fields);
     const QByteArray shortRule = QByteArray("\xA1\xAA").repeated(8);
     QVERIFY(bytes.endsWith(
         "\xD2\xD4\xCF\xC2\xCA\xC7\xCB\xF9\xD3\xD0\xD7\xD3\xCD\xF8:\r\n" + shortRule + "\r\n\r\n" + shortRule + "\r\n"));
@@ -118,14 +189,52 @@ void TestReport::charactersOutsideCodePage936BecomeQuestionMarks()
 {
     report::ReportFields fields = exampleFields();
     fields.requestedCount = QStringLiteral("4\U0001F600\u0250");
-    // A list that is not ASCII goes through the same conversion: "１" is A3 B1 in code page 936.
-    fields.subnetList = QStringLiteral("\uFF11\U0001F600\r\n").toUtf8();
-    const QList<QByteArray> lines = linesOf(report::renderReport(fields).join());
+    // A list made from octets that are not ASCII goes through the same conversion: "１" is
+    // A3 B1 in code page 936.
+    fields.subnetList = arith::SubnetList({ QStringLiteral("\uFF11\U0001F600").toStdString(), "0", "0" }, 24, 0);
+    const QList<QByteArray> lines = linesOf(report::renderReport(fields));
     // 要划分的子网数为：
     QCOMPARE(lines.at(6),
         QByteArray("\xD2\xAA\xBB\xAE\xB7\xD6\xB5\xC4\xD7\xD3\xCD\xF8\xCA\xFD\xCE\xAA\xA3\xBA"
                    "4??\r"));
-    QCOMPARE(lines.at(18), QByteArray("\xA3\xB1?\r"));
+    QCOMPARE(lines.at(18), QByteArray("\xA3\xB1?.0.0.0\r"));
+}
+
+void TestReport::listIsWrittenInRunsThatJoinUp_data()
+{
+    QTest::addColumn<int>("classHostBits");
+    QTest::addColumn<int>("subnetBits");
+
+    QTest::newRow("one line") << 8 << 0;
+    QTest::newRow("a few lines in one run") << 16 << 6;
+    QTest::newRow("65536 lines in several runs") << 24 << 16;
+    QTest::newRow("the largest list") << 24 << 22;
+}
+
+void TestReport::listIsWrittenInRunsThatJoinUp()
+{
+    QFETCH(int, classHostBits);
+    QFETCH(int, subnetBits);
+
+    const arith::SubnetList list({ "10", "172", "16" }, classHostBits, subnetBits);
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(report::writeSubnetLines(buffer, list));
+    QVERIFY(buffer.data() == QByteArray::fromStdString(list.text()));
+}
+
+void TestReport::writtenReportMatchesRenderedOne()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
+    report::ReportFields fields = exampleFields();
+    fields.subnetList = arith::SubnetList({ "010", "0", "0" }, 24, 16);
+
+    QCOMPARE(report::writeReport(path, fields), std::nullopt);
+    const QByteArray bytes = readFile(path);
+    QVERIFY(bytes == report::renderReport(fields));
+    QVERIFY(bytes.contains("\r\n010.0.0.0\r\n010.0.1.0\r\n"));
+    QVERIFY(bytes.contains("\r\n010.255.255.0\r\n\r\n\xA1\xAA"));
 }
 
 void TestReport::writeReplacesLongerReportWhole()
@@ -134,7 +243,7 @@ void TestReport::writeReplacesLongerReportWhole()
     const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
     QVERIFY(writeFile(path, QByteArray(4096, 'x')));
 
-    QCOMPARE(report::writeReport(path, { "new report", "\r\n" }), std::nullopt);
+    QCOMPARE(saveBytes(path, "new report\r\n"), std::nullopt);
     QCOMPARE(readFile(path), QByteArray("new report\r\n"));
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("子网划分结果.txt") });
@@ -163,11 +272,69 @@ void TestReport::failedWriteKeepsPreviousReport()
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
 
-    QCOMPARE(report::writeReport(path, { "new report\r\n" }), error);
+    QCOMPARE(saveBytes(path, "new report\r\n"), error);
     if (!targetIsDirectory)
         QCOMPARE(readFile(path), QByteArray("previous report\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { QStringLiteral("子网划分结果.txt") });
+}
+
+void TestReport::replacedFileKeepsItsPermissions()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
+    QVERIFY(writeFile(path, "previous report\r\n"));
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, permissions));
+
+    QCOMPARE(saveBytes(path, "new report\r\n"), std::nullopt);
+    QCOMPARE(readFile(path), QByteArray("new report\r\n"));
+    QCOMPARE(QFile::permissions(path), permissions);
+}
+
+void TestReport::directoryWithoutNewFilesRewritesReportInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
+    QVERIFY(writeFile(path, QByteArray(4096, 'x')));
+    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    const auto restore = qScopeGuard([&dir] { allowNewFiles(dir.path()); });
+    if (!refuseNewFiles(dir.path()))
+        QSKIP("This file system lets this user create files in any directory, so the fallback cannot be reached");
+
+    QCOMPARE(saveBytes(path, "new report\r\n"), std::nullopt);
+    QCOMPARE(readFile(path), QByteArray("new report\r\n"));
+    QCOMPARE(QFile::permissions(path), permissions);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("子网划分结果.txt") });
+}
+
+void TestReport::failedWriteInPlaceSaysSo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
+    QVERIFY(writeFile(path, "previous report\r\n"));
+    const auto restore = qScopeGuard([&dir] { allowNewFiles(dir.path()); });
+    if (!refuseNewFiles(dir.path()))
+        QSKIP("This file system lets this user create files in any directory, so the fallback cannot be reached");
+
+    const auto failingWrite = [](QIODevice &file) { return report::writeAll(file, "new") && false; };
+    QCOMPARE(report::saveFile(path, failingWrite), std::optional(SaveError::CannotWriteInPlace));
+}
+
+void TestReport::directoryWithoutNewFilesAndNoReportFails()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
+    const auto restore = qScopeGuard([&dir] { allowNewFiles(dir.path()); });
+    if (!refuseNewFiles(dir.path()))
+        QSKIP("This file system lets this user create files in any directory, so the case cannot be made");
+
+    QCOMPARE(saveBytes(path, "new report\r\n"), std::optional(SaveError::CannotCreate));
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

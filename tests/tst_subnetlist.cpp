@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 class TestSubnetList : public QObject {
@@ -14,6 +15,8 @@ private slots:
     void runOfLines_data();
     void runOfLines();
     void emptyList();
+    void longestLineFitsTheLineSize_data();
+    void longestLineFitsTheLineSize();
 };
 
 void TestSubnetList::lines_data()
@@ -126,6 +129,53 @@ void TestSubnetList::emptyList()
     QVERIFY(list.isEmpty());
     QCOMPARE(list.count(), 0);
     QCOMPARE(list.text(), std::string());
+}
+
+void TestSubnetList::longestLineFitsTheLineSize_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("third");
+    QTest::addColumn<int>("classHostBits");
+    QTest::addColumn<int>("subnetBits");
+    QTest::addColumn<int>("longestLineSize"); // with its CR LF
+
+    QTest::newRow("class C with leading zeros, up to .192")
+        << QByteArray("0192") << QByteArray("00168") << QByteArray("001") << 8 << 2 << 20;
+    QTest::newRow("class B up to 172.16.255.252")
+        << QByteArray("172") << QByteArray("16") << QByteArray("0") << 16 << 14 << 16;
+    QTest::newRow("class A up to 10.255.252.0")
+        << QByteArray("10") << QByteArray("0") << QByteArray("0") << 24 << 14 << 14;
+    QTest::newRow("class A with one line, 1.0.0.0")
+        << QByteArray("1") << QByteArray("0") << QByteArray("0") << 24 << 0 << 9;
+}
+
+void TestSubnetList::longestLineFitsTheLineSize()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, third);
+    QFETCH(int, classHostBits);
+    QFETCH(int, subnetBits);
+    QFETCH(int, longestLineSize);
+
+    const arith::SubnetList list(
+        { first.toStdString(), second.toStdString(), third.toStdString() }, classHostBits, subnetBits);
+    std::size_t longest = 0;
+    for (std::int32_t i = 0; i < list.count(); ++i)
+        longest = std::max(longest, list.textSize(i, i + 1));
+    QCOMPARE(longest, std::size_t(longestLineSize));
+    QVERIFY(list.maxLineSize() >= longest);
+
+    // A buffer of maxLineSize() per line takes a run of the longest lines, and the writer
+    // stays inside it: the guard characters after it are untouched.
+    const std::int32_t end = list.count();
+    const std::int32_t begin = std::max(0, end - 3);
+    const std::size_t room = std::size_t(end - begin) * list.maxLineSize();
+    std::string buffer(room + 4, '#');
+    const char *written = list.writeText(begin, end, buffer.data());
+    QCOMPARE(std::size_t(written - buffer.data()), list.textSize(begin, end));
+    QCOMPARE(buffer.substr(room), std::string("####"));
 }
 
 QTEST_APPLESS_MAIN(TestSubnetList)

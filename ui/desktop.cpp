@@ -58,3 +58,9 @@ bool SystemDesktop::openTextFile(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 #endif
 }
+
+bool SystemDesktop::openDocument(const QString &path)
+{
+    // The desktop's own file association, never a command line.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

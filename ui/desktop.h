@@ -30,6 +30,10 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
     // Opens a text file in the user's text editor; false when nothing could be started.
     virtual bool openTextFile(const QString &path) = 0;
+    // Opens a file with the desktop's default application for its type (a spreadsheet for
+    // a table); false when nothing could be started. A desktop that does not tell the two
+    // apart opens it as it opens a text file.
+    virtual bool openDocument(const QString &path) { return openTextFile(path); }
 
     void inform(QWidget *parent, MessageIcon icon, QStringView title, QStringView text);
     // A Yes/No question without an icon, under the application's title.
@@ -42,4 +46,5 @@ public:
     bool showMessage(QWidget *parent, const MessageRequest &request) override;
     bool openUrl(const QUrl &url) override;
     bool openTextFile(const QString &path) override;
+    bool openDocument(const QString &path) override;
 };

@@ -2,6 +2,7 @@
 
 #include "arith/numberconversion.h"
 #include "report/reportfile.h"
+#include "report/tablefile.h"
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
@@ -9,6 +10,7 @@
 #include "ui/form3.h"
 #include "ui/frmabout.h"
 #include "ui/keyfilters.h"
+#include "ui/subnetlistmimedata.h"
 #include "ui/windowsetup.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -62,17 +65,56 @@ QString number(long long value)
     return QString::number(value);
 }
 
-QStringView saveFailureMessage(report::SaveError error)
+// The messages of saving one of the files in the current directory.
+struct SavedFileTexts {
+    QStringView readOnly;
+    QStringView cannotWrite;
+    QStringView cannotWriteInPlace;
+    QStringView openQuestion;
+    QStringView viewerFailed;
+};
+
+constexpr SavedFileTexts ReportTexts {
+    Texts::Form1::SaveFailedReadOnly,
+    Texts::Form1::SaveFailedCannotWrite,
+    Texts::Form1::SaveFailedInPlace,
+    Texts::Form1::OpenReportQuestion,
+    Texts::Form1::ViewerFailed,
+};
+
+constexpr SavedFileTexts TableTexts {
+    Texts::Form1::TableFailedReadOnly,
+    Texts::Form1::TableFailedCannotWrite,
+    Texts::Form1::TableFailedInPlace,
+    Texts::Form1::OpenTableQuestion,
+    Texts::Form1::TableViewerFailed,
+};
+
+QStringView saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
 {
     switch (error) {
     case report::SaveError::ReadOnlyFile:
-        return Texts::Form1::SaveFailedReadOnly;
+        return texts.readOnly;
     case report::SaveError::CannotCreate:
         return Texts::Form1::SaveFailedCannotCreate;
     case report::SaveError::CannotWrite:
-        return Texts::Form1::SaveFailedCannotWrite;
+        return texts.cannotWrite;
+    case report::SaveError::CannotWriteInPlace:
+        return texts.cannotWriteInPlace;
     }
-    return Texts::Form1::SaveFailedCannotWrite;
+    return texts.cannotWrite;
+}
+
+// After a save: the failure's message, or the question whether to open the file, which
+// open then opens.
+void offerSavedFile(Desktop &desktop, QWidget *parent, std::optional<report::SaveError> error,
+    const SavedFileTexts &texts, const std::function<bool()> &open)
+{
+    namespace T = Texts::Form1;
+    if (error)
+        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error, texts));
+    else if (desktop.ask(parent, texts.openQuestion) && !open())
+        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, texts.viewerFailed);
 }
 
 } // namespace
@@ -109,6 +151,7 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
     connect(ui.Option3, &QRadioButton::clicked, this, &Form1::openBaseConverter);
     ui.Label17->installEventFilter(this);
     connect(ui.Command5, &QPushButton::clicked, this, &Form1::saveReport);
+    connect(ui.Text12, &SubnetListView::exportTableRequested, this, &Form1::exportTable);
 
     ui.Text1->setFocus();
 }
@@ -316,9 +359,10 @@ void Form1::copyList()
         m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::HintTitle, Texts::Form1::NothingToCopy);
         return;
     }
+    // The clipboard keeps its own copy of the list model; the text is made when pasted.
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(ui.Text12->text());
+    clipboard->setMimeData(new SubnetListMimeData(ui.Text12->list()));
     m_desktop.inform(this, MessageIcon::Exclamation, Texts::Form1::SuccessTitle, Texts::Form1::Copied);
 }
 
@@ -339,15 +383,23 @@ void Form1::saveReport()
         ui.Text9->text(),
         ui.Text10->text(),
         ui.Text11->text(),
-        ui.Text12->textUtf8(),
+        ui.Text12->list(),
     };
     const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
-    if (const std::optional<report::SaveError> error = report::writeReport(path, report::renderReport(fields))) {
-        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error));
+    offerSavedFile(
+        m_desktop, this, report::writeReport(path, fields), ReportTexts, [&] { return m_desktop.openTextFile(path); });
+}
+
+void Form1::exportTable()
+{
+    namespace T = Texts::Form1;
+    if (ui.Text12->isEmpty()) {
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
         return;
     }
-    if (m_desktop.ask(this, T::OpenReportQuestion) && !m_desktop.openTextFile(path))
-        m_desktop.inform(this, MessageIcon::Exclamation, T::ErrorTitle, T::ViewerFailed);
+    const QString path = QDir::current().absoluteFilePath(Texts::Table::FileName.toString());
+    offerSavedFile(m_desktop, this, report::writeTable(path, ui.Text12->list()), TableTexts,
+        [&] { return m_desktop.openDocument(path); });
 }
 
 void Form1::openMaskConverter()

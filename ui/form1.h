@@ -52,6 +52,7 @@ private:
     void listSubnets(
         arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count);
     void saveReport();
+    void exportTable();
     void openMaskConverter();
     void openBaseConverter();
     // A closed converter hands the focus back to the first tool option, which selects it.

@@ -36,6 +36,10 @@ public:
     // Lines that fit whole in the view (at least 1).
     int visibleLineCount() const;
 
+signals:
+    // The user asked for the list as a table for spreadsheets (导出表格).
+    void exportTableRequested();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
