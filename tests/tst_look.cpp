@@ -36,6 +36,7 @@ private slots:
     void boxesAreNamedForScreenReaders_data();
     void boxesAreNamedForScreenReaders();
     void everyBoxHasANameOfItsOwn();
+    void innerFrameIsAnnouncedByItsOwnTitle();
 
 private:
     template <typename T = QWidget>
@@ -329,6 +330,13 @@ void TestLook::boxesAreNamedForScreenReaders()
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QCOMPARE(accessibleName(findControl<QWidget>(shown, name)), spoken);
+}
+
+void TestLook::innerFrameIsAnnouncedByItsOwnTitle()
+{
+    auto *credit = control<QGroupBox>("Frame3");
+    QVERIFY(credit->title().startsWith(QStringLiteral("青枢v1.8  ")));
+    QCOMPARE(accessibleName(credit), credit->title());
 }
 
 void TestLook::everyBoxHasANameOfItsOwn()
