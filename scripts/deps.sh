@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk)
+# Qt's own texts (message-box buttons, the text boxes' menu) in Chinese.
+packages+=(qt6-translations-l10n)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
     test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox) ;;

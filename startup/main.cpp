@@ -1,5 +1,7 @@
 #include "resources/texts.h"
 #include "startup/module1.h"
+#include "startup/qttranslations.h"
+#include "ui/classicstyle.h"
 #include "ui/desktop.h"
 #include "ui/form1.h"
 
@@ -17,6 +19,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingshu.png")));
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    const QtTranslations qtTranslations;
+    installClassicLook();
 
     SystemDesktop desktop;
     std::unique_ptr<Form1> form1(Module1::start(desktop));

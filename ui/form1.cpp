@@ -166,6 +166,8 @@ void Form1::showMakerDetails()
     const QString home = SiteConfig::HomeUrl.toString();
     const QString shownAddress = QUrl(home).host();
     ui.Frame3->setTitle(Texts::Maker::Credit.toString().arg(SiteConfig::Maker));
+    // Without a name of its own a frame inside a frame is announced by the outer one's title.
+    ui.Frame3->setAccessibleName(ui.Frame3->title());
     ui.Label18->setText(Texts::Maker::EmailLabel.toString() + SiteConfig::Email.toString());
     ui.Label17->setText(shownAddress);
     ui.Label17->setToolTip(Texts::Maker::VisitTooltip.toString() + shownAddress);

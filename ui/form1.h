@@ -6,6 +6,7 @@
 #include "arith/subnetlist.h"
 #include "arith/subnetplan.h"
 #include "ui/updatechecker.h"
+#include "ui/windowsetup.h"
 #include "ui_form1.h"
 
 #include <QPointer>
@@ -68,9 +69,7 @@ private:
             forgetClosedSideWindows();
             m_sideWindows.emplace_back(window.data());
         }
-        window->show();
-        window->raise();
-        window->activateWindow();
+        bringToFront(window);
     }
     void forgetClosedSideWindows();
     void closeSideWindows();

@@ -4,6 +4,7 @@
 #include "resources/texts.h"
 #include "ui/desktop.h"
 #include "ui/form4.h"
+#include "ui/windowsetup.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,7 +61,5 @@ void UpdateChecker::showPrompt()
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             m_prompt->move(screen->availableGeometry().center() - m_prompt->rect().center());
     }
-    m_prompt->show();
-    m_prompt->raise();
-    m_prompt->activateWindow();
+    bringToFront(m_prompt);
 }

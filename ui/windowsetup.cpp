@@ -23,6 +23,14 @@ void fixWindowFrame(QWidget *window, Qt::WindowFlags type, Qt::WindowFlags butto
     window->setFixedSize(window->size());
 }
 
+void bringToFront(QWidget *window)
+{
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void tabToCheckedOptionOnly(std::initializer_list<QRadioButton *> group)
 {
     const auto update = [options = std::vector<QRadioButton *>(group)] {

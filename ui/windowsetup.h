@@ -18,6 +18,9 @@ void registerFontFallbacks();
 // box and the given extra buttons (such as Qt::WindowMinimizeButtonHint).
 void fixWindowFrame(QWidget *window, Qt::WindowFlags type = Qt::Window, Qt::WindowFlags buttons = {});
 
+// Shows the window in front of the others and active; a minimised one is restored first.
+void bringToFront(QWidget *window);
+
 // Tab stops at the chosen option of a group only, as it does in an option group of the
 // classic toolkit; a click still reaches every option.
 void tabToCheckedOptionOnly(std::initializer_list<QRadioButton *> group);
