@@ -47,6 +47,12 @@ public:
     // Every line followed by CR LF; empty for the empty list.
     std::string text() const;
 
+    // The plan the list was made from: the octets as typed, the class's host bits (24, 16
+    // or 8; 0 for the empty list) and the subnet bits.
+    const OctetTexts &octets() const { return m_octets; }
+    int classHostBits() const { return m_classHostBits; }
+    int subnetBits() const { return m_subnetBits; }
+
 private:
     std::uint32_t addressBits(std::int32_t i) const;
 
