@@ -242,8 +242,6 @@ void SubnetListView::showFind()
         connect(m_findDialog, &SubnetFindDialog::findRequested, this, &SubnetListView::find);
     }
     m_findDialog->open();
-    m_findDialog->raise();
-    m_findDialog->activateWindow();
 }
 
 // An address or a subnet number from the find dialog: the subnet is selected and the dialog
