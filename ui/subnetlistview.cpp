@@ -133,20 +133,6 @@ void SubnetListView::setList(arith::SubnetList list)
     m_caret = { lineCount(), 0 };
     m_anchor = m_caret;
     m_preferredX = -1;
-    // The last line is the widest in characters, as every other line's octets are no larger;
-    // with the widest digit everywhere it is also at least as wide as any line in pixels.
-    QString widest = isEmpty() ? QString() : lineText(lineCount() - 1);
-    const QFontMetrics metrics = fontMetrics();
-    QChar widestDigit = u'0';
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
-            widestDigit = QChar(digit);
-    }
-    for (QChar &c : widest) {
-        if (isDigit(c))
-            c = widestDigit;
-    }
-    m_widestLine = metrics.horizontalAdvance(widest);
     horizontalScrollBar()->setValue(0);
     updateScrollRange();
     ensureCaretVisible();
@@ -318,6 +304,24 @@ int SubnetListView::columnNear(const QString &text, int x) const
     return column;
 }
 
+// The last line is the widest in characters, as every other line's octets are no larger;
+// with the widest digit everywhere it is also at least as wide as any line in pixels.
+int SubnetListView::widestLineWidth() const
+{
+    QString widest = isEmpty() ? QString() : lineText(lineCount() - 1);
+    const QFontMetrics metrics = fontMetrics();
+    QChar widestDigit = u'0';
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QChar(digit);
+    }
+    for (QChar &c : widest) {
+        if (isDigit(c))
+            c = widestDigit;
+    }
+    return metrics.horizontalAdvance(widest);
+}
+
 void SubnetListView::updateScrollRange()
 {
     // The empty line after the last CR LF is a line of the text box too.
@@ -326,7 +330,7 @@ void SubnetListView::updateScrollRange()
     verticalScrollBar()->setPageStep(visible);
     verticalScrollBar()->setSingleStep(1);
     const int width = viewport()->width();
-    horizontalScrollBar()->setRange(0, std::max(0, m_widestLine + 2 * TextMargin + CaretWidth - width));
+    horizontalScrollBar()->setRange(0, std::max(0, widestLineWidth() + 2 * TextMargin + CaretWidth - width));
     horizontalScrollBar()->setPageStep(width);
     horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
 }
@@ -345,11 +349,11 @@ void SubnetListView::moveCaretTo(TextPosition position, bool extendSelection, bo
     viewport()->update();
 }
 
-// The caret lines lines down (up when negative), near the x it had when this run of
-// vertical moves began.
+// The caret lines lines down (up when negative), near the place in the text it had when this
+// run of vertical moves began.
 TextPosition SubnetListView::lineMoved(int lines) const
 {
-    const int x = m_preferredX >= 0 ? m_preferredX : columnX(lineText(m_caret.line), m_caret.column);
+    const int x = m_preferredX - horizontalScrollBar()->value();
     const int line = std::clamp(m_caret.line + lines, 0, lineCount());
     return { line, columnNear(lineText(line), x) };
 }
@@ -480,6 +484,8 @@ void SubnetListView::resizeEvent(QResizeEvent *event)
 
 bool SubnetListView::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange)
+        updateScrollRange();
     // Copy, select-all and find belong to the list while it has the focus, not to any shortcut.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
@@ -578,7 +584,7 @@ void SubnetListView::keyPressEvent(QKeyEvent *event)
             : event->key() == Qt::Key_PageUp         ? -page
                                                      : page;
         if (m_preferredX < 0)
-            m_preferredX = columnX(lineText(m_caret.line), m_caret.column);
+            m_preferredX = columnX(lineText(m_caret.line), m_caret.column) + horizontalScrollBar()->value();
         moveCaretTo(lineMoved(lines), shift, true);
         break;
     }

@@ -101,6 +101,7 @@ private:
     int columnX(const QString &text, int column) const;
     int columnNear(const QString &text, int x) const;
     TextPosition positionAt(QPoint point) const;
+    int widestLineWidth() const;
     void updateScrollRange();
     void moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX = false);
     TextPosition lineMoved(int lines) const;
@@ -114,9 +115,9 @@ private:
     // The selection runs from the anchor to the caret; nothing is selected when they meet.
     TextPosition m_caret;
     TextPosition m_anchor;
-    // Up, Down and the page keys keep the caret near this x, as a text box does.
+    // Up, Down and the page keys keep the caret near this x in the text (not the view), as a
+    // text box does; -1 outside a run of such moves.
     int m_preferredX = -1;
-    int m_widestLine = 0;
     bool m_caretShown = true;
     QBasicTimer m_blinkTimer;
     Desktop *m_desktop = nullptr;
