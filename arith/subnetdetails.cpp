@@ -1,5 +1,6 @@
 #include "arith/subnetdetails.h"
 
+#include "arith/numberconversion.h"
 #include "arith/subnetrange.h"
 
 #include <algorithm>
@@ -18,25 +19,6 @@ int prefixLengthOf(std::uint32_t mask)
     return length;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The value of a run of digits, held at limit + 1 once it passes limit, so no length overflows.
 std::uint64_t digitsValue(std::string_view digits, std::uint64_t limit)
 {
@@ -47,17 +29,6 @@ std::uint64_t digitsValue(std::string_view digits, std::uint64_t limit)
             return limit + 1;
     }
     return value;
-}
-
-bool allDigits(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (const char c : text) {
-        if (!isDigit(c))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -88,7 +59,7 @@ std::optional<std::uint32_t> parseAddress(std::string_view text)
         if (dot == std::string_view::npos)
             return std::nullopt;
         const std::string_view digits = text.substr(0, dot);
-        if (!allDigits(digits))
+        if (!isDigitText(digits))
             return std::nullopt;
         const std::uint64_t value = digitsValue(digits, LargestOctet);
         if (value > LargestOctet)
@@ -107,7 +78,7 @@ FindResult findSubnet(const SubnetList &list, std::string_view text)
         return { FindOutcome::OutsideNetwork };
     }
     const std::string_view number = trimmed(text);
-    if (!allDigits(number))
+    if (!isDigitText(number))
         return { FindOutcome::NotAddressOrNumber };
     const std::uint64_t value = digitsValue(number, std::uint64_t(list.count()));
     if (value < 1 || value > std::uint64_t(list.count()))
