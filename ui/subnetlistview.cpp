@@ -167,11 +167,15 @@ void SubnetListView::selectAll()
     viewport()->update();
 }
 
+QMimeData *SubnetListView::selectionMimeData() const
+{
+    return new ListTextMimeData(m_list, std::min(m_anchor, m_caret), std::max(m_anchor, m_caret));
+}
+
 void SubnetListView::copy() const
 {
     if (hasSelection())
-        QGuiApplication::clipboard()->setMimeData(
-            new ListTextMimeData(m_list, std::min(m_anchor, m_caret), std::max(m_anchor, m_caret)));
+        QGuiApplication::clipboard()->setMimeData(selectionMimeData());
 }
 
 // Where the desktop keeps a selection of its own (X11), the selected text is offered there;
@@ -180,8 +184,7 @@ void SubnetListView::offerSelection() const
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (hasSelection() && clipboard->supportsSelection())
-        clipboard->setMimeData(new ListTextMimeData(m_list, std::min(m_anchor, m_caret), std::max(m_anchor, m_caret)),
-            QClipboard::Selection);
+        clipboard->setMimeData(selectionMimeData(), QClipboard::Selection);
 }
 
 int SubnetListView::currentSubnet() const

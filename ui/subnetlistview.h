@@ -18,6 +18,7 @@
 
 class Desktop;
 class QDialog;
+class QMimeData;
 class SubnetFindDialog;
 
 // A place in the list's text: before character column of line. Line list().count() is the
@@ -108,6 +109,8 @@ private:
     TextPosition wordMoved(bool forward) const;
     void ensureCaretVisible();
     void restartBlinking();
+    // The selection for the clipboard, formatted only when something pastes it.
+    QMimeData *selectionMimeData() const;
     void offerSelection() const;
     void find(const QString &text);
 
