@@ -19,15 +19,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // from_chars accepts neither a leading '+' nor some forms we reject (inf, nan, hex),
 // so the grammar is checked here first: [+-] (d+[.d*] | .d+) [(e|E)[+-]d+]
 bool isDecimalNumber(std::string_view s)
@@ -109,6 +100,15 @@ std::optional<Int> toRoundedInteger(std::string_view text)
 }
 
 } // namespace
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 std::optional<double> toReal(std::string_view text)
 {

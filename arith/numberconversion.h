@@ -23,6 +23,9 @@ std::optional<std::int32_t> toLong(std::string_view text);
 // The value of a single character: the digit's value for '0' to '9', 0 for anything else.
 int numericValue(char c);
 
+// The text without the white space (blank, tab, CR, LF) around it.
+std::string_view trimmed(std::string_view text);
+
 // True for a non-empty text of the ASCII digits 0 to 9 and nothing else.
 bool isDigitText(std::string_view text);
 

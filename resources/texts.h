@@ -62,6 +62,19 @@ inline constexpr QStringView TableViewerFailed = u"无法启动程序查看子�
 namespace SubnetList {
 inline constexpr QStringView Copy = u"复制(&C)";
 inline constexpr QStringView SelectAll = u"全选(&A)";
+inline constexpr QStringView Details = u"子网详情(&D)";
+inline constexpr QStringView Find = u"查找(&F)...";
+inline constexpr QStringView ExportTable = u"导出表格(&E)";
+// A line's tooltip: first and last usable host, broadcast.
+inline constexpr QStringView LineToolTip = u"%1 – %2，广播 %3";
+// The details box: the subnet's place in the list, the mask with its prefix length.
+inline constexpr QStringView DetailsNumber = u"第 %1 个，共 %2 个";
+inline constexpr QStringView DetailsMask = u"%1 /%2";
+// The find dialog's messages.
+inline constexpr QStringView FindMessageTitle = u"提示";
+inline constexpr QStringView OutsideNetwork = u"%1 不在所划分的网络 %2 之内！";
+inline constexpr QStringView NumberOutOfRange = u"子网序号超出范围！请输入 1 到 %1 之间的序号。";
+inline constexpr QStringView NotAddressOrNumber = u"请输入IP地址（如 192.168.1.10）或子网序号（如 3）！";
 } // namespace SubnetList
 
 namespace Form2 {

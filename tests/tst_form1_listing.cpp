@@ -205,7 +205,9 @@ void TestForm1Listing::lastLineInViewAfterListing()
     m_desktop.answerNextQuestion(true);
     calculate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4194304"));
     QCOMPARE(list()->list().count(), 4194304);
-    QCOMPARE(list()->firstVisibleLine() + list()->visibleLineCount(), 4194304);
+    // The caret on the empty line after the last CR LF is in view, the last address above it.
+    QCOMPARE(list()->firstVisibleLine() + list()->visibleLineCount(), 4194305);
+    QCOMPARE(list()->caretPosition(), (TextPosition { 4194304, 0 }));
     QCOMPARE(list()->selectedText(), QString());
 }
 
@@ -222,8 +224,8 @@ void TestForm1Listing::keysSelectLines_data()
     QTest::newRow("Ctrl+A selects every line") << all << every;
 
     QTestEventList up;
-    up.addKeyClick(Qt::Key_Up);
-    QTest::newRow("Up after a listing selects the last line") << up << QStringLiteral("192.168.1.252\r\n");
+    up.addKeyClick(Qt::Key_Up, Qt::ShiftModifier);
+    QTest::newRow("Shift+Up after a listing selects the last line") << up << QStringLiteral("192.168.1.252\r\n");
 
     QTestEventList upAndMore;
     upAndMore.addKeyClick(Qt::Key_Up, Qt::ShiftModifier);
@@ -233,7 +235,8 @@ void TestForm1Listing::keysSelectLines_data()
 
     QTestEventList first;
     first.addKeyClick(Qt::Key_Home, Qt::ControlModifier);
-    QTest::newRow("Ctrl+Home selects the first line") << first << QStringLiteral("192.168.1.0\r\n");
+    first.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Home, Shift+Down selects the first line") << first << QStringLiteral("192.168.1.0\r\n");
 
     QTestEventList extended = first;
     extended.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
@@ -243,17 +246,21 @@ void TestForm1Listing::keysSelectLines_data()
 
     QTestEventList moved = extended;
     moved.addKeyClick(Qt::Key_Down);
-    QTest::newRow("Down without Shift selects just the next line") << moved << QStringLiteral("192.168.1.12\r\n");
+    moved.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    QTest::newRow("Down without Shift ends the selection") << moved << QStringLiteral("192.168.1.16");
 
     QTestEventList last;
     last.addKeyClick(Qt::Key_End, Qt::ControlModifier);
     last.addKeyClick(Qt::Key_Up);
-    QTest::newRow("Ctrl+End then Up selects the line before the last") << last << QStringLiteral("192.168.1.248\r\n");
+    last.addKeyClick(Qt::Key_Up);
+    last.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    QTest::newRow("Ctrl+End then Up twice goes to the line before the last") << last << QStringLiteral("192.168.1.248");
 
     QTestEventList back;
     back.addKeyClick(Qt::Key_End, Qt::ControlModifier);
+    back.addKeyClick(Qt::Key_Up);
     back.addKeyClick(Qt::Key_Up, Qt::ShiftModifier);
-    QTest::newRow("Shift+Up extends upwards") << back << QStringLiteral("192.168.1.248\r\n192.168.1.252\r\n");
+    QTest::newRow("Shift+Up selects upwards") << back << QStringLiteral("192.168.1.248\r\n");
 
     QTestEventList toStart;
     toStart.addKeyClick(Qt::Key_End, Qt::ControlModifier);
@@ -282,11 +289,11 @@ void TestForm1Listing::pageKeysMoveByAPage()
 
     QTest::keyClick(list(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(list(), Qt::Key_PageDown);
-    QCOMPARE(list()->selectedText(), QStringLiteral("192.168.1.%1\r\n").arg(4 * page));
+    QCOMPARE(list()->caretPosition(), (TextPosition { page, 0 }));
     QCOMPARE(list()->firstVisibleLine(), 1);
 
     QTest::keyClick(list(), Qt::Key_PageUp, Qt::ShiftModifier);
-    QCOMPARE(list()->selectedText().count(QStringLiteral("\r\n")), page + 1);
+    QCOMPARE(list()->selectedText().count(QStringLiteral("\r\n")), page);
     QCOMPARE(list()->firstVisibleLine(), 0);
 }
 
@@ -295,7 +302,7 @@ void TestForm1Listing::mouseSelectsLines()
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QWidget *lines = list()->viewport();
     const int height = list()->fontMetrics().lineSpacing();
-    const auto row = [height](int index) { return QPoint(20, index * height + height / 2); };
+    const auto row = [height](int index) { return QPoint(0, index * height + height / 2); };
 
     // The caret stands after the list, so Shift+click selects from the clicked line to the end.
     QTest::mouseClick(lines, Qt::LeftButton, Qt::ShiftModifier, row(2));
@@ -305,13 +312,12 @@ void TestForm1Listing::mouseSelectsLines()
     QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, row(1));
     QTest::mouseClick(lines, Qt::LeftButton, Qt::ShiftModifier, row(3));
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(
-        QGuiApplication::clipboard()->text(), QStringLiteral("192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("192.168.1.64\r\n192.168.1.128\r\n"));
 
     QTest::mousePress(lines, Qt::LeftButton, Qt::NoModifier, row(0));
     QTest::mouseMove(lines, row(2));
     QTest::mouseRelease(lines, Qt::LeftButton, Qt::NoModifier, row(2));
-    QCOMPARE(list()->selectedText(), QStringLiteral("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n"));
+    QCOMPARE(list()->selectedText(), QStringLiteral("192.168.1.0\r\n192.168.1.64\r\n"));
 }
 
 void TestForm1Listing::wheelScrolls()

@@ -125,6 +125,7 @@ Form1::Form1(Desktop &desktop, QWidget *parent)
 {
     registerFontFallbacks();
     ui.setupUi(this);
+    ui.Text12->setDesktop(&m_desktop);
     fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
     // Designer stores whole point sizes only.
     QFont headingFont = ui.Label1->font();

@@ -2,23 +2,50 @@
 
 // The main window's read-only list of subnets. It shows an arith::SubnetList and draws
 // only the lines in view, so a list of four million lines costs what four lines cost.
-// It behaves like a read-only multi-line text box: it takes the focus, scrolls by wheel
-// and keys, selects whole lines with the mouse and Shift, and copies them with CR LF.
+// It behaves like a read-only multi-line text box: a blinking caret, characters selected
+// by mouse and Shift, double-click on an address, the empty line after the last CR LF, and
+// copying with CR LF between lines. A copy is formatted only when something pastes it.
+// Its context menu and keys also open the details of the subnet at the caret (Enter) and
+// the find dialog (Ctrl+F); its tooltips give each line's host range and broadcast.
 
 #include "arith/subnetlist.h"
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
+
+class Desktop;
+class QDialog;
+class QMimeData;
+class SubnetFindDialog;
+
+// A place in the list's text: before character column of line. Line list().count() is the
+// empty line after the last CR LF.
+struct TextPosition {
+    int line = 0;
+    int column = 0;
+    friend bool operator==(TextPosition a, TextPosition b) { return a.line == b.line && a.column == b.column; }
+    friend bool operator!=(TextPosition a, TextPosition b) { return !(a == b); }
+    friend bool operator<(TextPosition a, TextPosition b)
+    {
+        return a.line < b.line || (a.line == b.line && a.column < b.column);
+    }
+};
 
 class SubnetListView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit SubnetListView(QWidget *parent = nullptr);
+    ~SubnetListView() override;
+
+    // Where the find dialog's messages go; without it the dialog does nothing.
+    void setDesktop(Desktop *desktop) { m_desktop = desktop; }
 
     void clear();
     bool isEmpty() const;
-    // Shows a new list, with its last line in view, nothing selected and the caret after it.
+    // Shows a new list, nothing selected, the caret on the empty line after it and in view.
     void setList(arith::SubnetList list);
     const arith::SubnetList &list() const { return m_list; }
 
@@ -26,11 +53,24 @@ public:
     QString text() const;
     // The same text in UTF-8, for files: half the size of text().
     QByteArray textUtf8() const;
-    // The selected lines, each followed by CR LF; empty when nothing is selected.
+    // The selected characters, CR LF between lines; empty when nothing is selected.
     QString selectedText() const;
+    bool hasSelection() const { return m_anchor != m_caret; }
     void selectAll();
-    // Puts the selected lines on the clipboard; does nothing when nothing is selected.
+    // Puts the selection on the clipboard; does nothing when nothing is selected.
     void copy() const;
+
+    TextPosition caretPosition() const { return m_caret; }
+    // Whether the blinking caret is drawn at this moment.
+    bool isCaretShown() const { return m_caretShown && hasFocus(); }
+    // The subnet at the caret's line (the last one from the empty line after it); -1 when empty.
+    int currentSubnet() const;
+    // Selects subnet index's address, the caret at its end, and scrolls it into view.
+    void selectSubnet(int index);
+
+    // 子网详情 for the subnet at the caret, and the 查找 dialog.
+    void showDetails();
+    void showFind();
 
     int firstVisibleLine() const;
     // Lines that fit whole in the view (at least 1).
@@ -46,24 +86,44 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     int lineCount() const { return m_list.count(); }
+    QString lineText(int line) const;
     int lineHeight() const;
-    int lineAt(int y) const;
-    bool hasSelection() const { return m_anchor >= 0; }
-    QString linesText(int first, int end) const;
+    int columnX(const QString &text, int column) const;
+    int columnNear(const QString &text, int x) const;
+    TextPosition positionAt(QPoint point) const;
+    int widestLineWidth() const;
     void updateScrollRange();
-    void moveCurrentTo(int line, bool extendSelection);
-    void ensureLineVisible(int line);
+    void moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX = false);
+    TextPosition lineMoved(int lines) const;
+    TextPosition wordMoved(bool forward) const;
+    void ensureCaretVisible();
+    void restartBlinking();
+    // The selection for the clipboard, formatted only when something pastes it.
+    QMimeData *selectionMimeData() const;
+    void offerSelection() const;
+    void find(const QString &text);
 
     arith::SubnetList m_list;
-    // The caret's line; after a listing it stands past the last line, where the caret of a
-    // text box would be after the last CR LF.
-    int m_current = 0;
-    // The selection runs from the anchor line to the caret's line, both included, as far
-    // as there are lines; -1 when nothing is selected.
-    int m_anchor = -1;
+    // The selection runs from the anchor to the caret; nothing is selected when they meet.
+    TextPosition m_caret;
+    TextPosition m_anchor;
+    // Up, Down and the page keys keep the caret near this x in the text (not the view), as a
+    // text box does; -1 outside a run of such moves.
+    int m_preferredX = -1;
+    bool m_caretShown = true;
+    QBasicTimer m_blinkTimer;
+    Desktop *m_desktop = nullptr;
+    QPointer<SubnetFindDialog> m_findDialog;
+    QPointer<QDialog> m_detailsDialog;
 };

@@ -1,0 +1,327 @@
+#include "tests/support/controls.h"
+#include "tests/support/fakedesktop.h"
+#include "ui/form1.h"
+#include "ui/subnetdetailsdialog.h"
+#include "ui/subnetfinddialog.h"
+#include "ui/subnetlistview.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <functional>
+
+// What the subnet list's menu and keys open: 子网详情, 查找 and 导出表格, and the line tooltips.
+class TestSubnetDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuOffersItsItemsOnceListed();
+    void details_data();
+    void details();
+    void find_data();
+    void find();
+    void cancelledFindLeavesTheList();
+    void findInTheLargestList();
+    void exportTableFromTheMenu();
+    void lineToolTips_data();
+    void lineToolTips();
+
+private:
+    template <typename T = QLineEdit>
+    T *control(const char *name) const
+    {
+        return findControl<T>(m_form, QLatin1String(name));
+    }
+    SubnetListView *list() const { return control<SubnetListView>("Text12"); }
+    void calculate(const QString &first, const QString &second, const QString &third, const QString &count);
+    // Right-clicks the list and runs act on its menu while the menu is up.
+    void withContextMenu(const std::function<void(QMenu *)> &act);
+
+    FakeDesktop m_desktop;
+    Form1 *m_form = nullptr;
+};
+
+void TestSubnetDialogs::init()
+{
+    m_desktop.reset();
+    m_form = new Form1(m_desktop);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TestSubnetDialogs::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TestSubnetDialogs::calculate(
+    const QString &first, const QString &second, const QString &third, const QString &count)
+{
+    for (const char *box : { "Text1", "Text2", "Text3", "Text5" })
+        control(box)->clear();
+    QTest::keyClicks(control("Text1"), first);
+    QTest::keyClicks(control("Text2"), second);
+    QTest::keyClicks(control("Text3"), third);
+    QTest::keyClicks(control("Text5"), count);
+    if (count.toInt() > 500)
+        m_desktop.answerNextQuestion(true);
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    m_desktop.messages.clear();
+}
+
+void TestSubnetDialogs::withContextMenu(const std::function<void(QMenu *)> &act)
+{
+    bool acted = false;
+    // The menu runs its own event loop; the timer acts inside it, or gives up after a while.
+    auto *timer = new QTimer(this);
+    int attempts = 0;
+    connect(timer, &QTimer::timeout, this, [&, timer] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            timer->stop();
+            acted = true;
+            act(menu);
+        } else if (++attempts > 200) {
+            timer->stop();
+        }
+    });
+    timer->start(10);
+    // Through the window, as the platform delivers a click, so the click opens the menu.
+    QTest::mouseClick(
+        m_form->windowHandle(), Qt::RightButton, Qt::NoModifier, list()->viewport()->mapTo(m_form, QPoint(20, 5)));
+    delete timer;
+    QVERIFY(acted);
+}
+
+void TestSubnetDialogs::menuOffersItsItemsOnceListed()
+{
+    const auto items = [this](bool listed) {
+        QStringList texts;
+        withContextMenu([&](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts << action->text() + (action->isEnabled() == listed ? QString() : QStringLiteral(" (?)"));
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        return texts;
+    };
+    // Copy needs a selection; everything else needs a list.
+    QCOMPARE(items(false),
+        (QStringList { QStringLiteral("复制(&C)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
+            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    QCOMPARE(items(true),
+        (QStringList { QStringLiteral("复制(&C) (?)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
+            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+}
+
+void TestSubnetDialogs::details_data()
+{
+    QTest::addColumn<QString>("third");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QStringList>("shown");
+
+    QTestEventList thirdLine;
+    thirdLine.addKeyClick(Qt::Key_Home, Qt::ControlModifier);
+    thirdLine.addKeyClick(Qt::Key_Down);
+    thirdLine.addKeyClick(Qt::Key_Down);
+    thirdLine.addKeyClick(Qt::Key_End);
+    QTest::newRow("Enter on the third line, octet typed with leading zeros")
+        << QStringLiteral("001") << QStringLiteral("4") << thirdLine << false
+        << QStringList { QStringLiteral("第 3 个，共 4 个"), QStringLiteral("192.168.1.128"),
+               QStringLiteral("192.168.1.129"), QStringLiteral("192.168.1.190"), QStringLiteral("192.168.1.191"),
+               QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
+    QTest::newRow("menu from the empty line after the list shows the last subnet")
+        << QStringLiteral("1") << QStringLiteral("4") << QTestEventList() << true
+        << QStringList { QStringLiteral("第 4 个，共 4 个"), QStringLiteral("192.168.1.192"),
+               QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"), QStringLiteral("192.168.1.255"),
+               QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
+    QTestEventList firstLine;
+    firstLine.addKeyClick(Qt::Key_Home, Qt::ControlModifier);
+    QTest::newRow("menu on the first line of a plan with 2 host bits")
+        << QStringLiteral("1") << QStringLiteral("64") << firstLine << true
+        << QStringList { QStringLiteral("第 1 个，共 64 个"), QStringLiteral("192.168.1.0"),
+               QStringLiteral("192.168.1.1"), QStringLiteral("192.168.1.2"), QStringLiteral("192.168.1.3"),
+               QStringLiteral("255.255.255.252 /30"), QStringLiteral("0.0.0.3"), QStringLiteral("2") };
+}
+
+void TestSubnetDialogs::details()
+{
+    QFETCH(QString, third);
+    QFETCH(QString, count);
+    QFETCH(QTestEventList, keys);
+    QFETCH(bool, byMenu);
+
+    calculate(QStringLiteral("192"), QStringLiteral("168"), third, count);
+    list()->setFocus();
+    keys.simulate(list());
+    if (byMenu)
+        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_D); });
+    else
+        QTest::keyClick(list(), Qt::Key_Return);
+
+    auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("子网详情"));
+    QStringList shown;
+    for (const char *name :
+        { "Number", "Network", "FirstHost", "LastHost", "Broadcast", "Mask", "Wildcard", "HostCount" })
+        shown << findControl<QLabel>(dialog, QLatin1String(name))->text();
+    QTEST(shown, "shown");
+    QVERIFY(m_desktop.messages.isEmpty());
+
+    QTest::mouseClick(findControl<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
+    QTRY_VERIFY(!m_form->findChild<SubnetDetailsDialog *>());
+}
+
+void TestSubnetDialogs::find_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("address by Ctrl+F") << false << QStringLiteral("192.168.1.100") << QStringLiteral("192.168.1.64")
+                                       << QString();
+    QTest::newRow("last address of the network by the menu")
+        << true << QStringLiteral("192.168.1.255") << QStringLiteral("192.168.1.192") << QString();
+    QTest::newRow("number 3") << false << QStringLiteral("3") << QStringLiteral("192.168.1.128") << QString();
+    QTest::newRow("number 0") << false << QStringLiteral("0") << QString()
+                              << QStringLiteral("子网序号超出范围！请输入 1 到 4 之间的序号。");
+    QTest::newRow("number N+1") << true << QStringLiteral("5") << QString()
+                                << QStringLiteral("子网序号超出范围！请输入 1 到 4 之间的序号。");
+    QTest::newRow("address just outside the network")
+        << false << QStringLiteral("192.168.2.0") << QString()
+        << QStringLiteral("192.168.2.0 不在所划分的网络 192.168.1.0/24 之内！");
+    QTest::newRow("neither") << false << QStringLiteral("abc") << QString()
+                             << QStringLiteral("请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
+    QTest::newRow("three octets by the menu") << true << QStringLiteral("192.168.1") << QString()
+                                              << QStringLiteral("请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
+}
+
+void TestSubnetDialogs::find()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    QFETCH(QString, message);
+
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    list()->setFocus();
+    if (byMenu)
+        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_F); });
+    else
+        QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+
+    auto *dialog = m_form->findChild<SubnetFindDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("查找"));
+    auto *box = findControl<QLineEdit>(dialog, QStringLiteral("FindText"));
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(list()->selectedText(), selected);
+    if (message.isEmpty()) {
+        QVERIFY(m_desktop.messages.isEmpty());
+        QVERIFY(!dialog->isVisible());
+        const int line = list()->caretPosition().line;
+        QVERIFY(line >= list()->firstVisibleLine() && line < list()->firstVisibleLine() + list()->visibleLineCount());
+        QCOMPARE(list()->caretPosition().column, selected.size());
+    } else {
+        QCOMPARE(m_desktop.texts(), QStringList { message });
+        QCOMPARE(m_desktop.last().title, QStringLiteral("提示"));
+        QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
+        QCOMPARE(list()->caretPosition(), (TextPosition { 4, 0 }));
+        // The dialog stays, its text ready to be typed over.
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(box->selectedText(), text);
+    }
+}
+
+void TestSubnetDialogs::cancelledFindLeavesTheList()
+{
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+    auto *dialog = m_form->findChild<SubnetFindDialog *>();
+    QVERIFY(dialog);
+    auto *box = findControl<QLineEdit>(dialog, QStringLiteral("FindText"));
+    QTest::keyClicks(box, QStringLiteral("2"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(!m_form->findChild<SubnetFindDialog *>());
+    QCOMPARE(list()->caretPosition(), (TextPosition { 4, 0 }));
+    QVERIFY(m_desktop.messages.isEmpty());
+}
+
+void TestSubnetDialogs::findInTheLargestList()
+{
+    calculate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4194304"));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+    auto *box = findControl<QLineEdit>(m_form->findChild<SubnetFindDialog *>(), QStringLiteral("FindText"));
+    QTest::keyClicks(box, QStringLiteral("10.200.100.50"));
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(list()->selectedText(), QStringLiteral("10.200.100.48"));
+    QCOMPARE(list()->caretPosition().line, 3283212);
+    QVERIFY(list()->firstVisibleLine() <= 3283212);
+    QVERIFY(list()->firstVisibleLine() + list()->visibleLineCount() > 3283212);
+}
+
+void TestSubnetDialogs::exportTableFromTheMenu()
+{
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    QSignalSpy requested(list(), &SubnetListView::exportTableRequested);
+    withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_E); });
+    QCOMPARE(requested.size(), 1);
+}
+
+void TestSubnetDialogs::lineToolTips_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("first line") << 0 << QStringLiteral("192.168.1.1 – 192.168.1.62，广播 192.168.1.63");
+    QTest::newRow("last line") << 3 << QStringLiteral("192.168.1.193 – 192.168.1.254，广播 192.168.1.255");
+    QTest::newRow("empty line after the list") << 4 << QString();
+}
+
+void TestSubnetDialogs::lineToolTips()
+{
+    QFETCH(int, row);
+    QFETCH(QString, tip);
+
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    QCOMPARE(list()->firstVisibleLine(), 0);
+    QWidget *lines = list()->viewport();
+    const int height = list()->fontMetrics().lineSpacing();
+    const QPoint at(20, row * height + height / 2);
+    QHelpEvent help(QEvent::ToolTip, at, lines->mapToGlobal(at));
+    QApplication::sendEvent(lines, &help);
+    if (tip.isEmpty()) {
+        QTRY_VERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+    }
+    QToolTip::hideText();
+}
+
+QTEST_MAIN(TestSubnetDialogs)
+#include "tst_subnetdialogs.moc"

@@ -1,0 +1,26 @@
+#include "ui/subnetfinddialog.h"
+
+#include "ui/windowsetup.h"
+
+SubnetFindDialog::SubnetFindDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    fixWindowFrame(this, Qt::Dialog);
+    connect(ui.FindButton, &QPushButton::clicked, this, [this] {
+        emit findRequested(ui.FindText->text());
+        // After a message the text is ready to be typed over.
+        if (isVisible()) {
+            ui.FindText->setFocus();
+            ui.FindText->selectAll();
+        }
+    });
+    connect(ui.CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SubnetFindDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui.FindText->setFocus();
+    ui.FindText->selectAll();
+}
