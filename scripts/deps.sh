@@ -4,6 +4,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk)
+# The update check's transfer; the test server's gzip bomb needs zlib's headers.
+packages+=(libcurl4-openssl-dev)
+[ "${1:-run}" = test ] && packages+=(zlib1g-dev)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
     test) ;;
