@@ -16,7 +16,7 @@ namespace net {
 // How long the silent check at start-up may take, from the request to its last byte.
 inline constexpr std::chrono::milliseconds DownloadTimeout { 3000 };
 // How long a check that the user asked for may take; the windows repaint meanwhile.
-inline constexpr std::chrono::milliseconds InteractiveTimeout { 10000 };
+inline constexpr std::chrono::milliseconds InteractiveTimeout { 6000 };
 // A version file is a few bytes; anything longer than this counts as a failed download.
 inline constexpr qint64 MaxVersionFileBytes = 64 * 1024;
 
