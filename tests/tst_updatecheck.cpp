@@ -233,7 +233,8 @@ void TestUpdateCheck::hostileSite()
 
     QElapsedTimer clock;
     clock.start();
-    const net::DownloadResult result = net::download(server.url(VersionPath), net::DownloadTimeout, net::MaxVersionFileBytes);
+    const net::DownloadResult result
+        = net::download(server.url(VersionPath), net::DownloadTimeout, net::MaxVersionFileBytes);
     const auto took = std::chrono::milliseconds(clock.elapsed());
 
     QVERIFY2(took < net::DownloadTimeout + Margin, qPrintable(QString::number(took.count())));

@@ -148,8 +148,9 @@ void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer
         send(socket, ok + "Content-Length: 1000\r\n\r\n18");
         break;
     case Behaviour::GzipBomb:
-        send(socket, ok + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzipBomb().size())
-                + "\r\n\r\n" + gzipBomb());
+        send(socket,
+            ok + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzipBomb().size()) + "\r\n\r\n"
+                + gzipBomb());
         break;
     case Behaviour::EndlessChunked:
         stream(socket, ok + "Transfer-Encoding: chunked\r\n\r\n",

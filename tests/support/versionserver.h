@@ -18,16 +18,16 @@ class QTcpSocket;
 class VersionServer : public QObject {
 public:
     enum class Behaviour {
-        NeverAnswer, // reads the request and never answers; the connection stays open
-        Trickle, // 200 with a body that comes one byte a second
-        ShortBody, // Content-Length larger than the body, then the connection stays open
-        GzipBomb, // Content-Encoding: gzip, 1 GiB of zeros in about 1 MiB
-        EndlessChunked, // a chunked body of 1 MiB chunks that never ends
-        EndlessHeaders, // header lines without end
+        NeverAnswer,       // reads the request and never answers; the connection stays open
+        Trickle,           // 200 with a body that comes one byte a second
+        ShortBody,         // Content-Length larger than the body, then the connection stays open
+        GzipBomb,          // Content-Encoding: gzip, 1 GiB of zeros in about 1 MiB
+        EndlessChunked,    // a chunked body of 1 MiB chunks that never ends
+        EndlessHeaders,    // header lines without end
         EndlessHeaderLine, // one header line that never ends
-        RedirectToFile, // 302 to file:///etc/hostname
-        RedirectToData, // 302 to a data: URL holding "19"
-        RedirectLoop, // 302 to the same path again, without end
+        RedirectToFile,    // 302 to file:///etc/hostname
+        RedirectToData,    // 302 to a data: URL holding "19"
+        RedirectLoop,      // 302 to the same path again, without end
     };
 
     VersionServer();
