@@ -66,6 +66,7 @@ private slots:
     void writesNoFileWhileDownloading();
     void leavesOtherFilesInTheTemporaryDirectoryAlone();
     void downloadStopsAtTheLimit();
+    void worksWithoutATemporaryDirectory();
     void hostileSite_data();
     void hostileSite();
     void nameLookupThatHangsIsLeftBehind();
@@ -192,6 +193,16 @@ void TestUpdateCheck::downloadStopsAtTheLimit()
     const net::DownloadResult result = net::download(server.url(VersionPath), LocalTimeout, 64 * 1024);
     QVERIFY(!result.body);
     QVERIFY(result.peakBytesHeld <= 64 * 1024 + net::NetworkReadBytes);
+}
+
+void TestUpdateCheck::worksWithoutATemporaryDirectory()
+{
+    VersionServer server;
+    server.publish(VersionPath, "18");
+    qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
+    const UpdateOutcome outcome = net::checkForUpdate(server.url(VersionPath), LocalTimeout);
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QCOMPARE(outcome, UpdateOutcome::SameVersion);
 }
 
 void TestUpdateCheck::hostileSite_data()
