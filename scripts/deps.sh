@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk)
 # Qt's own texts (message-box buttons, the text boxes' menu) in Chinese.
 packages+=(qt6-translations-l10n)
+# The update check's transfer.
+packages+=(libcurl4-openssl-dev)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
-    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox) ;;
+    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox zlib1g-dev) ;;
     package) packages+=(dpkg-dev file) ;;
     bench) packages+=(time) ;;
     *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;

@@ -2,9 +2,11 @@
 
 // The nineteen support files that every start writes into the temporary directory. Each
 // payload is a resource of the program's own under its type and id (":/CUSTOM/101"). A file
-// is written under a temporary name beside its target and renamed over it when complete,
-// so a name planted in a shared directory (a symbolic link, say) is replaced, never
-// followed, and a failed write leaves the old file as it was.
+// is written under a fresh temporary name beside its target and then put in its place in one
+// step (rename on Linux, MoveFileEx replacing the existing file on Windows), so a failed write
+// leaves the old file as it was, and a symbolic link at the target is replaced itself, never
+// followed. Where the directory refuses the replacement (another user's entry in a directory
+// with the sticky bit, such as /tmp), that file is skipped and the entry left alone.
 
 #include <QString>
 #include <QStringView>
@@ -43,7 +45,8 @@ inline constexpr std::array<SupportFile, 19> SupportFileTable { {
     { 119, u"vbajet32.dll", 30752 },
 } };
 
-// The user's temporary directory.
+// The user's temporary directory: an absolute path of an existing directory, or empty when
+// the platform names none (a missing or relative $TMPDIR, say).
 QString getTempDirectory();
 
 // Replaces the file at targetPath with the resource of the given type and id. False when the
@@ -52,7 +55,8 @@ QString getTempDirectory();
 bool extractSupportFile(int id, QStringView type, const QString &targetPath);
 
 // Writes every file of SupportFileTable into directory, in the table's order. Failures are
-// passed over; the remaining files are still tried.
+// passed over; the remaining files are still tried. An empty or relative directory gets
+// nothing, so nothing lands in the working directory.
 void writeSupportFiles(const QString &directory);
 
 } // namespace Module1

@@ -32,6 +32,7 @@ private slots:
     void init();
     void startShowsThePromptBeforeTheMainWindow();
     void startWithoutNetworkShowsOnlyTheMainWindow();
+    void startWithoutTemporaryDirectoryWritesNoSupportFiles();
 
 private:
     QStringList supportFiles() const { return QDir(m_temp.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -83,6 +84,23 @@ void TestModule1::startWithoutNetworkShowsOnlyTheMainWindow()
     QVERIFY(!form1->updateChecker().prompt());
     QVERIFY(m_desktop.messages.isEmpty());
     QCOMPARE(supportFiles().size(), 19);
+}
+
+void TestModule1::startWithoutTemporaryDirectoryWritesNoSupportFiles()
+{
+    const QString work = QDir(m_temp.path()).filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    const QString previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+    qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
+
+    std::unique_ptr<Form1> form1(Module1::start(m_desktop, VersionServer::refusingUrl()));
+
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QDir::setCurrent(previousDirectory);
+    QVERIFY(form1->isVisible());
+    QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(supportFiles(), QStringList());
 }
 
 QTEST_MAIN(TestModule1)

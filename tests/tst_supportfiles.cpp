@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Module1::SupportFileTable;
@@ -62,6 +63,9 @@ private slots:
     void unwritableDirectoryGetsNothing();
     void directoryThatIsAFileGetsNothing();
     void missingPayloadLeavesTargetAlone();
+    void temporaryDirectoryIsAnExistingAbsoluteOneOrNone_data();
+    void temporaryDirectoryIsAnExistingAbsoluteOneOrNone();
+    void noDirectoryWritesNothingIntoTheWorkingDirectory();
 
 private:
     QString target(QStringView name) const { return m_dir->filePath(name.toString()); }
@@ -222,6 +226,51 @@ void TestSupportFiles::missingPayloadLeavesTargetAlone()
     QVERIFY(!Module1::extractSupportFile(101, u"RCDATA", target(u"other.dll")));
     QCOMPARE(contents(target(u"other.dll")), QByteArray("old"));
     QCOMPARE(entries(), QStringList { QStringLiteral("other.dll") });
+}
+
+void TestSupportFiles::temporaryDirectoryIsAnExistingAbsoluteOneOrNone_data()
+{
+    QTest::addColumn<QByteArray>("variable"); // $TMPDIR, beneath the test's directory
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("an existing directory") << QByteArray("dir") << true << true;
+    QTest::newRow("a missing directory") << QByteArray("missing") << true << false;
+    QTest::newRow("a file") << QByteArray("file") << true << false;
+    QTest::newRow("a relative path to an existing directory") << QByteArray("dir") << false << false;
+    QTest::newRow("a path not valid as text") << QByteArray("\xff\xfe") << true << false;
+}
+
+void TestSupportFiles::temporaryDirectoryIsAnExistingAbsoluteOneOrNone()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, absolute);
+    QFETCH(bool, accepted);
+    const QByteArray base = QFile::encodeName(m_dir->path());
+    QVERIFY(QDir().mkpath(target(u"dir")));
+    QVERIFY(writeFile(target(u"file"), "a file"));
+    // A directory whose name is no valid UTF-8: it exists, but not under any decoded name.
+    QCOMPARE(::mkdir((base + "/\xff\xfe").constData(), 0700), 0);
+    const QByteArray previousDirectory = QFile::encodeName(QDir::currentPath());
+    const QByteArray previousVariable = qgetenv("TMPDIR");
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    qputenv("TMPDIR", absolute ? base + '/' + variable : variable);
+
+    const QString directory = Module1::getTempDirectory();
+
+    ::rmdir((base + "/\xff\xfe").constData());
+    QDir::setCurrent(QFile::decodeName(previousDirectory));
+    qputenv("TMPDIR", previousVariable);
+    QCOMPARE(directory, accepted ? target(u"dir") : QString());
+}
+
+void TestSupportFiles::noDirectoryWritesNothingIntoTheWorkingDirectory()
+{
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    Module1::writeSupportFiles(QString());
+    Module1::writeSupportFiles(QStringLiteral("relative"));
+    QDir::setCurrent(previous);
+    QCOMPARE(entries(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSupportFiles)

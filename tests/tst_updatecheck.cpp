@@ -1,13 +1,23 @@
+#include "net/download.h"
 #include "net/updatecheck.h"
 #include "tests/support/versionserver.h"
 
-#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <netdb.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <dlfcn.h>
+#include <mutex>
+
 using net::UpdateOutcome;
+using Behaviour = VersionServer::Behaviour;
 
 namespace {
 
@@ -15,23 +25,51 @@ namespace {
 constexpr std::chrono::milliseconds ShortTimeout { 300 };
 // Long enough for any local answer on a loaded machine; only the silent server waits it out.
 constexpr std::chrono::milliseconds LocalTimeout { 30000 };
+// How much later than its timeout a download may end on a loaded machine.
+constexpr std::chrono::milliseconds Margin { 500 };
 
 const QString VersionPath = QStringLiteral("/version.txt");
 
 enum class Answer { Body, NotFound, Never, Refused };
 
+// A name server that never answers, for one name: its lookups wait until released.
+constexpr const char *HangingName = "hanging.invalid";
+std::mutex lookupMutex;
+std::condition_variable lookupReleased;
+bool lookupsReleased = false;
+std::atomic<int> hungLookups { 0 };
+
 } // namespace
+
+// Every name lookup of this process passes here, those of the download's library included.
+extern "C" int getaddrinfo(const char *node, const char *service, const addrinfo *hints, addrinfo **result)
+{
+    if (node && qstrcmp(node, HangingName) == 0) {
+        ++hungLookups;
+        std::unique_lock lock(lookupMutex);
+        lookupReleased.wait_for(lock, std::chrono::seconds(60), [] { return lookupsReleased; });
+        return EAI_AGAIN;
+    }
+    using Lookup = int (*)(const char *, const char *, const addrinfo *, addrinfo **);
+    static const auto next = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return next(node, service, hints, result);
+}
 
 class TestUpdateCheck : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void outcome_data();
     void outcome();
-    void scratchFileIsPrivateAndGoneAfterwards();
+    void writesNoFileWhileDownloading();
     void leavesOtherFilesInTheTemporaryDirectoryAlone();
     void downloadStopsAtTheLimit();
+    void worksWithoutATemporaryDirectory();
+    void hostileSite_data();
+    void hostileSite();
+    void nameLookupThatHangsIsLeftBehind();
 
 private:
     QStringList tempEntries() const;
@@ -42,9 +80,16 @@ private:
 void TestUpdateCheck::initTestCase()
 {
     QVERIFY(m_temp.isValid());
-    // The check's scratch file goes into the temporary directory; make that one ours.
+    // Make the temporary directory ours, to see that the check writes nothing there.
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     QCOMPARE(QDir::tempPath(), m_temp.path());
+}
+
+void TestUpdateCheck::cleanupTestCase()
+{
+    const std::lock_guard lock(lookupMutex);
+    lookupsReleased = true;
+    lookupReleased.notify_all();
 }
 
 void TestUpdateCheck::cleanup()
@@ -106,32 +151,21 @@ void TestUpdateCheck::outcome()
     QCOMPARE(tempEntries(), QStringList());
 }
 
-void TestUpdateCheck::scratchFileIsPrivateAndGoneAfterwards()
+void TestUpdateCheck::writesNoFileWhileDownloading()
 {
     VersionServer server;
     server.publish(VersionPath, "19");
-    // On Linux the scratch file usually has no name at all; where it has one, only its owner
-    // may open it.
-    const QFile::Permissions othersAccess = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-        | QFile::WriteOther | QFile::ExeOther;
     QStringList duringDownload { QStringLiteral("no request") };
-    bool privateDuringDownload = false;
-    server.onRequest = [&] {
-        duringDownload = tempEntries();
-        privateDuringDownload = true;
-        for (const QString &name : duringDownload)
-            privateDuringDownload &= !(QFile::permissions(QDir(m_temp.path()).filePath(name)) & othersAccess);
-    };
+    server.onRequest = [&] { duringDownload = tempEntries(); };
 
     QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::NewVersion);
-    QVERIFY2(duringDownload.size() <= 1, qPrintable(duringDownload.join(u' ')));
-    QVERIFY(privateDuringDownload);
+    QCOMPARE(duringDownload, QStringList());
     QCOMPARE(tempEntries(), QStringList());
 }
 
 void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
 {
-    // Files that look like a version file, and one named like the check's own scratch files.
+    // Files that look like a version file, and one named like an earlier scratch file.
     const QStringList planted { QStringLiteral("qingshu-version-AAAAAA.txt"), QStringLiteral("version.txt") };
     for (const QString &name : planted) {
         QFile file(QDir(m_temp.path()).filePath(name));
@@ -156,10 +190,84 @@ void TestUpdateCheck::downloadStopsAtTheLimit()
 {
     VersionServer server;
     server.publish(VersionPath, QByteArray(1024 * 1024, '1'));
-    QBuffer target;
-    target.open(QIODevice::WriteOnly);
-    QVERIFY(!net::downloadFile(server.url(VersionPath), target, LocalTimeout, 64 * 1024));
-    QVERIFY(target.size() <= 64 * 1024);
+    const net::DownloadResult result = net::download(server.url(VersionPath), LocalTimeout, 64 * 1024);
+    QVERIFY(!result.body);
+    QVERIFY(result.peakBytesHeld <= 64 * 1024 + net::NetworkReadBytes);
+}
+
+void TestUpdateCheck::worksWithoutATemporaryDirectory()
+{
+    VersionServer server;
+    server.publish(VersionPath, "18");
+    qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
+    const UpdateOutcome outcome = net::checkForUpdate(server.url(VersionPath), LocalTimeout);
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QCOMPARE(outcome, UpdateOutcome::SameVersion);
+}
+
+void TestUpdateCheck::hostileSite_data()
+{
+    QTest::addColumn<int>("status"); // 0: the behaviour instead
+    QTest::addColumn<Behaviour>("behaviour");
+    QTest::addColumn<UpdateOutcome>("expected");
+
+    const auto failed = UpdateOutcome::NoNetwork;
+    const auto newer = UpdateOutcome::NewVersion;
+    QTest::newRow("accepts and never answers") << 0 << Behaviour::NeverAnswer << failed;
+    QTest::newRow("one byte a second") << 0 << Behaviour::Trickle << failed;
+    QTest::newRow("Content-Length larger than the body") << 0 << Behaviour::ShortBody << failed;
+    QTest::newRow("gzip bomb") << 0 << Behaviour::GzipBomb << failed;
+    QTest::newRow("endless chunked body") << 0 << Behaviour::EndlessChunked << failed;
+    QTest::newRow("endless headers") << 0 << Behaviour::EndlessHeaders << failed;
+    QTest::newRow("one header line that never ends") << 0 << Behaviour::EndlessHeaderLine << failed;
+    QTest::newRow("redirect to file:") << 0 << Behaviour::RedirectToFile << failed;
+    QTest::newRow("redirect to data:") << 0 << Behaviour::RedirectToData << failed;
+    QTest::newRow("redirect loop") << 0 << Behaviour::RedirectLoop << failed;
+    // An answer without a body is an empty version file: version 0.
+    QTest::newRow("204") << 204 << Behaviour {} << newer;
+    QTest::newRow("304") << 304 << Behaviour {} << newer;
+    QTest::newRow("404") << 404 << Behaviour {} << failed;
+    QTest::newRow("500") << 500 << Behaviour {} << failed;
+}
+
+void TestUpdateCheck::hostileSite()
+{
+    QFETCH(int, status);
+    QFETCH(Behaviour, behaviour);
+    QFETCH(UpdateOutcome, expected);
+
+    VersionServer server;
+    if (status)
+        server.answerStatus(VersionPath, status);
+    else
+        server.misbehave(VersionPath, behaviour);
+
+    QElapsedTimer clock;
+    clock.start();
+    const net::DownloadResult result
+        = net::download(server.url(VersionPath), net::DownloadTimeout, net::MaxVersionFileBytes);
+    const auto took = std::chrono::milliseconds(clock.elapsed());
+
+    QVERIFY2(took < net::DownloadTimeout + Margin, qPrintable(QString::number(took.count())));
+    QVERIFY(result.peakBytesHeld <= net::MaxVersionFileBytes + net::NetworkReadBytes);
+    QCOMPARE(net::compareVersions(result.body ? std::optional(net::publishedVersion(*result.body)) : std::nullopt),
+        expected);
+    QVERIFY(server.requests >= 1);
+    // Every connection was closed by the program, and nothing reads any more.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections, 0, 1000);
+    const qint64 sent = server.bytesSent;
+    QTest::qWait(100);
+    QCOMPARE(server.bytesSent, sent);
+}
+
+void TestUpdateCheck::nameLookupThatHangsIsLeftBehind()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QUrl url(QStringLiteral("http://%1/version.txt").arg(QLatin1String(HangingName)));
+    QCOMPARE(net::checkForUpdate(url, ShortTimeout), UpdateOutcome::NoNetwork);
+    QVERIFY(std::chrono::milliseconds(clock.elapsed()) < ShortTimeout + Margin);
+    QVERIFY(hungLookups > 0);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateCheck)

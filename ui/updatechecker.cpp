@@ -36,7 +36,8 @@ void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
     // The wait lets window-system events such as closing a window through, so the window
     // that asked may be gone when the answer comes; its messages then go unsaid.
     const QPointer<QWidget> parent(messageParent);
-    const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, m_timeout);
+    const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
+    const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, timeout);
     const bool tell = mode == CheckMode::Interactive && parent == messageParent;
     switch (outcome) {
     case net::UpdateOutcome::NoNetwork:

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <optional>
 
 class Desktop;
 class Form4;
@@ -30,6 +31,8 @@ public:
     UpdateChecker &operator=(const UpdateChecker &) = delete;
 
     void setVersionUrl(const QUrl &url) { m_versionUrl = url; }
+    // Replaces the bounds of both modes (net::DownloadTimeout silent, net::InteractiveTimeout
+    // on demand).
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
     // Messages of the interactive mode belong to messageParent.
@@ -43,6 +46,6 @@ private:
 
     Desktop &m_desktop;
     QUrl m_versionUrl;
-    std::chrono::milliseconds m_timeout = net::DownloadTimeout;
+    std::optional<std::chrono::milliseconds> m_timeout;
     QPointer<Form4> m_prompt;
 };

@@ -1,27 +1,87 @@
 #include "tests/support/versionserver.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+// 1 GiB of zeros as gzip: one member holding 1 MiB of zeros, repeated 1024 times, which a
+// decoder takes as one stream. Made once, in about a millisecond.
+const QByteArray &gzipBomb()
+{
+    static const QByteArray bomb = [] {
+        const QByteArray zeros(MiB, '\0');
+        QByteArray member(compressBound(zeros.size()) + 32, Qt::Uninitialized);
+        z_stream zs {};
+        deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.data()));
+        zs.avail_in = static_cast<uInt>(zeros.size());
+        zs.next_out = reinterpret_cast<Bytef *>(member.data());
+        zs.avail_out = static_cast<uInt>(member.size());
+        deflate(&zs, Z_FINISH);
+        member.resize(static_cast<qsizetype>(zs.total_out));
+        deflateEnd(&zs);
+        return member.repeated(1024);
+    }();
+    return bomb;
+}
+
+QByteArray statusLine(int status)
+{
+    const char *reason = status == 200 ? "OK"
+        : status == 204                ? "No Content"
+        : status == 302                ? "Found"
+        : status == 304                ? "Not Modified"
+        : status == 404                ? "Not Found"
+                                       : "Error";
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
+}
+
+} // namespace
 
 VersionServer::VersionServer()
 {
     m_server.listen(QHostAddress::LocalHost);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            socket->setParent(this);
-            auto request = std::make_shared<QByteArray>();
-            connect(socket, &QTcpSocket::readyRead, this, [=] { serve(socket, *request); });
-        }
-    });
+    connect(&m_server, &QTcpServer::newConnection, this, &VersionServer::accept);
+}
+
+bool VersionServer::listen(quint16 port)
+{
+    m_server.close();
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+void VersionServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        ++openConnections;
+        auto request = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [=] { serve(socket, *request); });
+        connect(socket, &QTcpSocket::disconnected, this, [=] {
+            --openConnections;
+            socket->deleteLater();
+        });
+    }
 }
 
 void VersionServer::publish(const QString &path, const QByteArray &body)
 {
-    m_bodies.insert(path, body);
+    m_answers.insert(path, Answer { 200, body });
 }
 
-void VersionServer::neverAnswer(const QString &path)
+void VersionServer::answerStatus(const QString &path, int status)
 {
-    m_silent.insert(path);
+    m_answers.insert(path, Answer { status, status == 204 || status == 304 ? QByteArray() : QByteArray("19") });
+}
+
+void VersionServer::misbehave(const QString &path, Behaviour behaviour)
+{
+    m_answers.insert(path, Answer { 0, {}, true, behaviour });
 }
 
 QUrl VersionServer::url(const QString &path) const
@@ -41,7 +101,8 @@ QUrl VersionServer::refusingUrl()
 
 void VersionServer::serve(QTcpSocket *socket, QByteArray &request)
 {
-    request += socket->readAll();
+    // A request is a few hundred bytes; more without its end is not one.
+    request += socket->read(64 * 1024 - request.size());
     if (!request.contains("\r\n\r\n"))
         return;
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
@@ -50,13 +111,76 @@ void VersionServer::serve(QTcpSocket *socket, QByteArray &request)
     ++requests;
     if (onRequest)
         onRequest();
-    if (m_silent.contains(path))
-        return;
+    answer(socket, path, m_answers.value(path, Answer { 404, "not found" }));
+}
 
-    const auto found = m_bodies.constFind(path);
-    const QByteArray status = found != m_bodies.cend() ? "200 OK" : "404 Not Found";
-    const QByteArray body = found != m_bodies.cend() ? *found : QByteArray("not found");
-    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-    socket->disconnectFromHost();
+void VersionServer::send(QTcpSocket *socket, const QByteArray &bytes)
+{
+    bytesSent += socket->write(bytes);
+}
+
+void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer &answer)
+{
+    if (!answer.misbehaves) {
+        QByteArray head = statusLine(answer.status) + "Content-Type: text/plain\r\n";
+        if (answer.status != 204 && answer.status != 304)
+            head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        send(socket, head + "Connection: close\r\n\r\n" + answer.body);
+        socket->disconnectFromHost();
+        return;
+    }
+
+    const QByteArray ok = statusLine(200);
+    const auto redirect = [&](const QByteArray &location) {
+        send(socket, statusLine(302) + "Location: " + location + "\r\nContent-Length: 0\r\n\r\n");
+    };
+    switch (answer.behaviour) {
+    case Behaviour::NeverAnswer:
+        break;
+    case Behaviour::Trickle: {
+        send(socket, ok + "Content-Length: 1000\r\n\r\n");
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [=] { send(socket, "1"); });
+        timer->start(1000);
+        break;
+    }
+    case Behaviour::ShortBody:
+        send(socket, ok + "Content-Length: 1000\r\n\r\n18");
+        break;
+    case Behaviour::GzipBomb:
+        send(socket,
+            ok + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzipBomb().size()) + "\r\n\r\n"
+                + gzipBomb());
+        break;
+    case Behaviour::EndlessChunked:
+        stream(socket, ok + "Transfer-Encoding: chunked\r\n\r\n",
+            QByteArray::number(MiB, 16) + "\r\n" + QByteArray(MiB, '1') + "\r\n");
+        break;
+    case Behaviour::EndlessHeaders:
+        stream(socket, ok, QByteArray("X-Endless: 1\r\n").repeated(4096));
+        break;
+    case Behaviour::EndlessHeaderLine:
+        stream(socket, ok + "X-Endless: ", QByteArray(64 * 1024, 'a'));
+        break;
+    case Behaviour::RedirectToFile:
+        redirect("file:///etc/hostname");
+        break;
+    case Behaviour::RedirectToData:
+        redirect("data:text/plain,19");
+        break;
+    case Behaviour::RedirectLoop:
+        redirect(url(path).toEncoded());
+        break;
+    }
+}
+
+void VersionServer::stream(QTcpSocket *socket, const QByteArray &head, const QByteArray &piece)
+{
+    send(socket, head);
+    const auto more = [=] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < piece.size())
+            send(socket, piece);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
