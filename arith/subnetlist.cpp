@@ -5,6 +5,7 @@
 #include "arith/subnetplan.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace arith {
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int OctetBits = 8;
 constexpr std::size_t LineEndSize = 2;
+// A column past the end of any line.
+constexpr int ToLineEnd = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -119,6 +122,48 @@ Char *SubnetList::writeText(std::int32_t first, std::int32_t end, Char *out) con
 
 template char *SubnetList::writeText<char>(std::int32_t, std::int32_t, char *) const;
 template char16_t *SubnetList::writeText<char16_t>(std::int32_t, std::int32_t, char16_t *) const;
+
+std::string SubnetList::linePart(std::int32_t i, int from, int to) const
+{
+    if (i < 0 || i >= count())
+        return {};
+    const std::string whole = line(i);
+    const std::size_t begin = std::min(whole.size(), std::size_t(std::max(0, from)));
+    const std::size_t end = std::min(whole.size(), std::size_t(std::max(0, to)));
+    return end > begin ? whole.substr(begin, end - begin) : std::string();
+}
+
+std::size_t SubnetList::textSize(TextPosition from, TextPosition to) const
+{
+    if (!(from < to))
+        return 0;
+    if (from.line == to.line)
+        return linePart(from.line, from.column, to.column).size();
+    return linePart(from.line, from.column, ToLineEnd).size() + LineEndSize + textSize(from.line + 1, to.line)
+        + linePart(to.line, 0, to.column).size();
+}
+
+template <typename Char>
+Char *SubnetList::writeText(TextPosition from, TextPosition to, Char *out) const
+{
+    if (!(from < to))
+        return out;
+    if (from.line == to.line) {
+        const std::string part = linePart(from.line, from.column, to.column);
+        return std::copy(part.begin(), part.end(), out);
+    }
+    // The head of from's line, the whole lines between, the start of to's line.
+    const std::string head = linePart(from.line, from.column, ToLineEnd);
+    out = std::copy(head.begin(), head.end(), out);
+    *out++ = Char('\r');
+    *out++ = Char('\n');
+    out = writeText(from.line + 1, to.line, out);
+    const std::string tail = linePart(to.line, 0, to.column);
+    return std::copy(tail.begin(), tail.end(), out);
+}
+
+template char *SubnetList::writeText<char>(TextPosition, TextPosition, char *) const;
+template char16_t *SubnetList::writeText<char16_t>(TextPosition, TextPosition, char16_t *) const;
 
 std::string SubnetList::text() const
 {

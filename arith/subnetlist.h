@@ -2,8 +2,9 @@
 
 // The list of every subnet of a plan, one network address per line. The list is a model:
 // it keeps the octet texts as they stood when the plan was made, the class's host bits
-// and the subnet bits, and builds line i only when it is asked for. The whole text (or a
-// run of lines) is formatted straight into one buffer, each line followed by CR LF.
+// and the subnet bits, and builds line i only when it is asked for. The whole text, a run
+// of lines or any run of characters is formatted straight into one buffer, each line
+// followed by CR LF.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,19 @@ struct OctetTexts {
 // The dotted network address of subnet m: m as subnetBits binary digits, followed by the
 // rest of the class's host-zero string mask, turned into octets after the typed network part.
 std::string byteToBin(std::int32_t m, int subnetBits, std::string_view mask, const OctetTexts &octets);
+
+// A place in the list's text: before character column of line. Line count() is the empty
+// line after the last CR LF, so {0, 0} to {count(), 0} is the whole text.
+struct TextPosition {
+    std::int32_t line = 0;
+    int column = 0;
+    friend bool operator==(TextPosition a, TextPosition b) { return a.line == b.line && a.column == b.column; }
+    friend bool operator!=(TextPosition a, TextPosition b) { return !(a == b); }
+    friend bool operator<(TextPosition a, TextPosition b)
+    {
+        return a.line < b.line || (a.line == b.line && a.column < b.column);
+    }
+};
 
 class SubnetList {
 public:
@@ -47,6 +61,16 @@ public:
     // The most characters one line and its CR LF take, so a buffer of n * maxLineSize()
     // holds any n lines: a writer of a long list formats it a run of lines at a time.
     std::size_t maxLineSize() const;
+    // The characters from one place to another (nothing unless from < to): the rest of
+    // from's line, the whole lines between, and to's line up to to, CR LF after each line
+    // that ends inside the run. A column past its line's end counts as the line's end.
+    std::size_t textSize(TextPosition from, TextPosition to) const;
+    // Writes those characters to out, which holds at least textSize(from, to) characters;
+    // returns the end of what was written. Char is char or char16_t.
+    template <typename Char>
+    Char *writeText(TextPosition from, TextPosition to, Char *out) const;
+    // The place after the last CR LF: the end of the whole text.
+    TextPosition textEnd() const { return { count(), 0 }; }
     // Every line followed by CR LF; empty for the empty list.
     std::string text() const;
 
@@ -58,6 +82,9 @@ public:
 
 private:
     std::uint32_t addressBits(std::int32_t i) const;
+    // Characters [from, to) of line i, clamped to the line; the empty line after the list
+    // has none.
+    std::string linePart(std::int32_t i, int from, int to) const;
 
     OctetTexts m_octets;
     std::string m_prefix; // the typed network octets, each followed by "."

@@ -1,10 +1,11 @@
 // Times the main window's 计算, 复制结果 (and a paste by another program), 保存结果 and
-// 导出表格 on 10.0.0.0 with 4194304 subnets, against a reference that formats the same lines
-// by hand and streams them to the file through one reused 64 KiB buffer, and reads the
-// process's peak memory after each step. Checks that the report's list and the pasted text
-// are the reference's lines byte for byte. Prints a table and exits with 1 when a target is
-// missed.
+// 导出表格 on 10.0.0.0 with 4194304 subnets, against references that format the same lines
+// (and the same table rows) by hand and stream them to the file through one reused 64 KiB
+// buffer, and reads the process's peak memory after each step. Checks that the report's
+// list, the pasted text and the exported table are the references' bytes. Prints a table
+// and exits with 1 when a target is missed.
 
+#include "report/tablefile.h"
 #include "resources/texts.h"
 #include "ui/desktop.h"
 #include "ui/form1.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -137,17 +139,60 @@ char *appendLine(char *out, std::uint32_t i)
 
 constexpr std::size_t LongestLine = 16;
 
-// The reference: the lines formatted by hand into one reused 64 KiB buffer, written out
-// whenever it is nearly full; with flush, also flushed to the disk at the end, as a save
-// through a temporary file does before it replaces the old file.
-void writeStreamedReference(const char *path, bool flush = false)
+char *appendNumber(char *out, std::uint32_t value)
+{
+    char digits[10];
+    int size = 0;
+    do {
+        digits[size++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (size > 0)
+        *out++ = digits[--size];
+    return out;
+}
+
+char *appendAddress(char *out, std::uint32_t address)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out = appendOctet(out, (address >> shift) & 255);
+        if (shift > 0)
+            *out++ = '.';
+    }
+    return out;
+}
+
+// Table row i of 10.0.0.0 with 22 subnet bits, by hand: number, network, first and last
+// host, broadcast, mask.
+char *appendTableRow(char *out, std::uint32_t i)
+{
+    const std::uint32_t network = (10u << 24) | (i << 2);
+    out = appendNumber(out, i + 1);
+    for (std::uint32_t address = network; address <= network + 3; ++address) {
+        *out++ = ',';
+        out = appendAddress(out, address);
+    }
+    for (const char c : std::string_view(",255.255.255.252\r\n"))
+        *out++ = c;
+    return out;
+}
+
+constexpr std::size_t LongestTableRow = 96;
+
+// A reference: the header, then the lines formatted by hand into one reused 64 KiB buffer,
+// written out whenever it is nearly full; with flush, also flushed to the disk at the end,
+// as a save through a temporary file does before it replaces the old file.
+template <typename AppendLine>
+void writeStreamed(const char *path, bool flush, QByteArrayView header, std::size_t longestLine, AppendLine appendLine)
 {
     std::FILE *file = std::fopen(path, "wb");
     if (!file)
         return;
+    if (!header.isEmpty())
+        std::fwrite(header.data(), 1, std::size_t(header.size()), file);
     std::vector<char> buffer(64 * 1024);
     char *out = buffer.data();
-    char *const last = buffer.data() + buffer.size() - LongestLine;
+    char *const last = buffer.data() + buffer.size() - longestLine;
     for (std::uint32_t i = 0; i < std::uint32_t(LargestCount); ++i) {
         out = appendLine(out, i);
         if (out > last) {
@@ -161,6 +206,18 @@ void writeStreamedReference(const char *path, bool flush = false)
         ::fdatasync(::fileno(file));
     }
     std::fclose(file);
+}
+
+// The report's reference: the list's lines.
+void writeStreamedReference(const char *path, bool flush = false)
+{
+    writeStreamed(path, flush, {}, LongestLine, appendLine);
+}
+
+// The table's reference: the same bytes 导出表格 writes.
+void writeStreamedTable(const char *path, bool flush)
+{
+    writeStreamed(path, flush, report::renderTableHeader(), LongestTableRow, appendTableRow);
 }
 
 // The former reference: every line formatted into one buffer of the whole list, then one fwrite.
@@ -259,8 +316,11 @@ int main(int argc, char *argv[])
     const double smallListing = fastest(nothing, calculateAndShow);
     enter("10", "0", "0", "4194304");
     const double largeListing = fastest(nothing, calculateAndShow);
-    if (list->list().count() != LargestCount || list->firstVisibleLine() + list->visibleLineCount() != LargestCount) {
-        std::fprintf(stderr, "the list does not show its last line\n");
+    // The last subnet's line and the empty line after it, where the caret is, both in view.
+    const int firstShown = list->firstVisibleLine();
+    const int endShown = firstShown + list->visibleLineCount();
+    if (list->list().count() != LargestCount || firstShown > LargestCount - 1 || endShown < LargestCount + 1) {
+        std::fprintf(stderr, "the list does not show its last line and the caret's line\n");
         return 2;
     }
     const double peakAfterListing = peakMegabytes();
@@ -273,6 +333,14 @@ int main(int argc, char *argv[])
     const double flushedReference
         = fastest(removeReference, [&] { writeStreamedReference(referenceName.constData(), true); });
     const qint64 referenceSize = QFileInfo(referencePath).size();
+    const QString tableReferencePath = QDir::current().absoluteFilePath(QStringLiteral("table-reference.csv"));
+    const QByteArray tableReferenceName = tableReferencePath.toLocal8Bit();
+    const auto removeTableReference = [&] { std::remove(tableReferenceName.constData()); };
+    const double tableReference
+        = fastest(removeTableReference, [&] { writeStreamedTable(tableReferenceName.constData(), false); });
+    const double flushedTableReference
+        = fastest(removeTableReference, [&] { writeStreamedTable(tableReferenceName.constData(), true); });
+    const qint64 tableReferenceSize = QFileInfo(tableReferencePath).size();
 
     QClipboard *clipboard = QGuiApplication::clipboard();
     double copy = 0;
@@ -290,6 +358,7 @@ int main(int argc, char *argv[])
     const PeakOf exportPeak = measurePeak(
         [&] { exportTable = fastest([&] { QFile::remove(tablePath); }, [&] { emit list->exportTableRequested(); }); });
     const qint64 tableSize = QFileInfo(tablePath).size();
+    const bool tableIsReference = sameBytesAt(tablePath, 0, tableSize, tableReferencePath);
 
     // A paste by another program: on X11 the clipboard hands over the text/plain bytes.
     double pasteBytes = 0;
@@ -324,16 +393,24 @@ int main(int argc, char *argv[])
         { "calculate to list in view, 4194304 subnets", largeListing, "ms", "< 1 ms", largeListing < 1 },
         { "reference: streamed through 64 KiB", reference, "ms", "-", true },
         { "reference, flushed to the disk at the end", flushedReference, "ms", "-", true },
+        { "table reference: streamed through 64 KiB", tableReference, "ms", "-", true },
+        { "table reference, flushed to the disk", flushedTableReference, "ms", "-", true },
         { "one buffer of the whole list, one fwrite", oneBuffer, "ms", "-", true },
         { "copy button (nothing formatted)", copy, "ms", "< 5 ms", copy < 5 },
         { "paste by another program (UTF-8 bytes)", pasteBytes, "ms", limit("< %.1f ms (2x)", 2 * reference),
             pasteBytes < 2 * reference },
         { "paste as a string (UTF-16)", pasteString, "ms", "-", true },
         { "save button (report written)", save, "ms", limit("< %.1f ms (2x)", 2 * reference), save < 2 * reference },
-        { "export table (4194304 rows)", exportTable, "ms", limit("< %.1f ms (3x)", 3 * reference),
-            exportTable < 3 * reference },
+        // The table is over five times the report's bytes, and the export saves it through
+        // QSaveFile, which flushes it to the disk before it replaces the old file; so its
+        // measure is the same bytes streamed and flushed. Its ratio to the report's reference
+        // stays on record.
+        { "export table (4194304 rows)", exportTable, "ms", limit("< %.1f ms (3x)", 3 * flushedTableReference),
+            exportTable < 3 * flushedTableReference },
+        { "export table / report reference", exportTable / reference, "x", "-", true },
         { "report's list is the reference's lines", check(reportIsReference), "", "1 (yes)", reportIsReference },
         { "pasted text is the reference's lines", check(pastedIsReference), "", "1 (yes)", pastedIsReference },
+        { "exported table is the table reference", check(tableIsReference), "", "1 (yes)", tableIsReference },
         { "peak memory after listing", peakAfterListing, "MB", "-", true },
         { "copy adds to the peak", copyPeak.added, "MB", "< 1 MB", copyPeak.added < 1 },
         { "save adds to the peak", savePeak.added, "MB", "< 16 MB", savePeak.added < 16 },
@@ -343,9 +420,9 @@ int main(int argc, char *argv[])
     };
 
     std::printf("10.0.0.0, 4194304 subnets; fastest of %d runs; report %lld bytes, reference %lld bytes, table %lld "
-                "bytes\n\n",
+                "bytes, table reference %lld bytes\n\n",
         Runs, static_cast<long long>(reportSize), static_cast<long long>(referenceSize),
-        static_cast<long long>(tableSize));
+        static_cast<long long>(tableSize), static_cast<long long>(tableReferenceSize));
     std::printf("%-44s %12s  %-22s %s\n", "measure", "value", "target", "met");
     bool allMet = true;
     for (const Row &row : rows) {

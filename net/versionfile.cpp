@@ -1,20 +1,31 @@
 #include "net/versionfile.h"
 
 #include "arith/numberconversion.h"
+#include "resources/appinfo.h"
 
+#include <string>
 #include <string_view>
 
 namespace net {
 
 namespace {
 
-constexpr std::string_view CurrentVersionText = "18";
+// The program's version as the version file writes it: without its dots, "1.8" as "18".
+std::string currentVersionText()
+{
+    std::string text;
+    for (const char c : std::string_view(QINGSHU_VERSION)) {
+        if (c != '.')
+            text += c;
+    }
+    return text;
+}
 
 } // namespace
 
 std::int16_t currentVersion()
 {
-    return arith::toInteger(CurrentVersionText).value_or(0);
+    return arith::toInteger(currentVersionText()).value_or(0);
 }
 
 std::int16_t publishedVersion(QByteArrayView fileBytes)

@@ -10,7 +10,8 @@
 
 namespace net {
 
-// The program's own version number, converted from its text "18" on every call.
+// The program's own version number: its version without the dots ("1.8" is 18), converted
+// on every call.
 std::int16_t currentVersion();
 
 // The number a version file publishes: the last line (ended by CR, LF or CR LF) that

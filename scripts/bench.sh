@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the optimised benchmark and runs it headless: 计算, 复制结果 with a paste, 保存结果
-# and 导出表格 of 4194304 subnets against a streamed reference writer, with the peak memory
-# of each step.
+# and 导出表格 of 4194304 subnets against streamed reference writers of the same bytes,
+# with the peak memory of each step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh bench

@@ -1,5 +1,6 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/temporarycurrentdirectory.h"
 #include "ui/form1.h"
 #include "ui/subnetlistview.h"
 
@@ -11,10 +12,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -59,16 +59,13 @@ private:
 
     FakeDesktop m_desktop;
     Form1 *m_form = nullptr;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDirectory;
+    std::optional<TemporaryCurrentDirectory> m_directory;
 };
 
 void TestForm1Export::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_directory.emplace();
+    QVERIFY(m_directory->isValid());
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     m_desktop.reset();
     m_form = new Form1(m_desktop);
@@ -80,8 +77,7 @@ void TestForm1Export::cleanup()
 {
     delete m_form;
     m_form = nullptr;
-    QDir::setCurrent(m_previousDirectory);
-    m_dir.reset();
+    m_directory.reset();
 }
 
 void TestForm1Export::calculate(const QString &first, const QString &second, const QString &third, const QString &count)
@@ -199,7 +195,8 @@ void TestForm1Export::copiedListOutlivesTheWindowsState()
 
     click("Command2"); // 清空
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
-    QCOMPARE(list()->text(), FourSubnets);
+    list()->selectAll();
+    QCOMPARE(list()->selectedText(), FourSubnets);
     QTest::mouseClick(control<QRadioButton>("Option2"), Qt::LeftButton);
     QTest::mouseClick(control<QRadioButton>("Option3"), Qt::LeftButton);
     for (QWidget *window : QApplication::topLevelWidgets()) {

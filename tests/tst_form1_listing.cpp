@@ -1,5 +1,6 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/temporarycurrentdirectory.h"
 #include "ui/form1.h"
 #include "ui/subnetlistview.h"
 
@@ -10,11 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -67,16 +67,13 @@ private:
 
     FakeDesktop m_desktop;
     Form1 *m_form = nullptr;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDirectory;
+    std::optional<TemporaryCurrentDirectory> m_directory;
 };
 
 void TestForm1Listing::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDirectory = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_directory.emplace();
+    QVERIFY(m_directory->isValid());
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     m_desktop.reset();
     m_form = new Form1(m_desktop);
@@ -88,8 +85,7 @@ void TestForm1Listing::cleanup()
 {
     delete m_form;
     m_form = nullptr;
-    QDir::setCurrent(m_previousDirectory);
-    m_dir.reset();
+    m_directory.reset();
 }
 
 void TestForm1Listing::calculate(
@@ -186,7 +182,8 @@ void TestForm1Listing::questionAboveFiveHundred()
     QCOMPARE(control("Text9")->text(), QStringLiteral("512"));
     QCOMPARE(list()->list().count(), lines);
     QCOMPARE(list()->isEmpty(), lines == 0);
-    QCOMPARE(list()->text().count(QStringLiteral("\r\n")), lines);
+    list()->selectAll();
+    QCOMPARE(list()->selectedText().count(QStringLiteral("\r\n")), lines);
 }
 
 void TestForm1Listing::listKeepsOctetsOfItsCalculation()

@@ -1,11 +1,14 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/temporarycurrentdirectory.h"
 #include "ui/form1.h"
 #include "ui/subnetdetailsdialog.h"
 #include "ui/subnetfinddialog.h"
 #include "ui/subnetlistview.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +20,10 @@
 #include <QToolTip>
 
 #include <functional>
+#include <optional>
 
 // What the subnet list's menu and keys open: 子网详情, 查找 and 导出表格, and the line tooltips.
+// Every test runs in a temporary directory made the current one, where 导出表格 writes.
 class TestSubnetDialogs : public QObject {
     Q_OBJECT
 private slots:
@@ -49,10 +54,13 @@ private:
 
     FakeDesktop m_desktop;
     Form1 *m_form = nullptr;
+    std::optional<TemporaryCurrentDirectory> m_directory;
 };
 
 void TestSubnetDialogs::init()
 {
+    m_directory.emplace();
+    QVERIFY(m_directory->isValid());
     m_desktop.reset();
     m_form = new Form1(m_desktop);
     m_form->show();
@@ -63,6 +71,7 @@ void TestSubnetDialogs::cleanup()
 {
     delete m_form;
     m_form = nullptr;
+    m_directory.reset();
 }
 
 void TestSubnetDialogs::calculate(
@@ -288,8 +297,17 @@ void TestSubnetDialogs::exportTableFromTheMenu()
 {
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QSignalSpy requested(list(), &SubnetListView::exportTableRequested);
+    m_desktop.answerNextQuestion(false);
     withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_E); });
     QCOMPARE(requested.size(), 1);
+
+    QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，是否查看？") });
+    QVERIFY(m_desktop.openedFiles.isEmpty());
+    QFile table(QDir::current().absoluteFilePath(QStringLiteral("子网划分结果.csv")));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QCOMPARE(table.readLine(),
+        QByteArray("\xEF\xBB\xBF")
+            + QStringLiteral("序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码\r\n").toUtf8());
 }
 
 void TestSubnetDialogs::lineToolTips_data()

@@ -14,6 +14,8 @@ private slots:
     void largestListAsText();
     void runOfLines_data();
     void runOfLines();
+    void runOfCharacters_data();
+    void runOfCharacters();
     void emptyList();
     void longestLineFitsTheLineSize_data();
     void longestLineFitsTheLineSize();
@@ -121,6 +123,48 @@ void TestSubnetList::runOfLines()
     const char *written = list.writeText(first, end, buffer.data());
     QCOMPARE(written - buffer.constData(), buffer.size());
     QCOMPARE(buffer, text);
+}
+
+void TestSubnetList::runOfCharacters_data()
+{
+    QTest::addColumn<int>("fromLine");
+    QTest::addColumn<int>("fromColumn");
+    QTest::addColumn<int>("toLine");
+    QTest::addColumn<int>("toColumn");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("inside one line") << 1 << 4 << 1 << 9 << QByteArray("168.1");
+    QTest::newRow("a line's end and the next line's start") << 0 << 8 << 1 << 3 << QByteArray("1.0\r\n192");
+    QTest::newRow("head, whole middle lines and tail")
+        << 0 << 9 << 3 << 5 << QByteArray(".0\r\n192.168.1.64\r\n192.168.1.128\r\n192.1");
+    QTest::newRow("a whole line with its end") << 2 << 0 << 3 << 0 << QByteArray("192.168.1.128\r\n");
+    QTest::newRow("the whole text, to the empty line after it")
+        << 0 << 0 << 4 << 0 << QByteArray("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n");
+    QTest::newRow("from the last line's end to the empty line") << 3 << 13 << 4 << 0 << QByteArray("\r\n");
+    QTest::newRow("a column past the line's end is its end") << 1 << 40 << 2 << 3 << QByteArray("\r\n192");
+    QTest::newRow("backwards is nothing") << 2 << 0 << 1 << 5 << QByteArray();
+    QTest::newRow("an empty run is nothing") << 1 << 5 << 1 << 5 << QByteArray();
+}
+
+void TestSubnetList::runOfCharacters()
+{
+    QFETCH(int, fromLine);
+    QFETCH(int, fromColumn);
+    QFETCH(int, toLine);
+    QFETCH(int, toColumn);
+    QFETCH(QByteArray, text);
+
+    const arith::SubnetList list({ "192", "168", "1" }, 8, 2);
+    const arith::TextPosition from { fromLine, fromColumn };
+    const arith::TextPosition to { toLine, toColumn };
+    QByteArray bytes(qsizetype(list.textSize(from, to)), '\0');
+    QCOMPARE(list.writeText(from, to, bytes.data()) - bytes.constData(), bytes.size());
+    QCOMPARE(bytes, text);
+
+    // The same characters as UTF-16, as a string holds them.
+    std::u16string units(list.textSize(from, to), u'\0');
+    QCOMPARE(list.writeText(from, to, units.data()) - units.data(), qsizetype(units.size()));
+    QCOMPARE(QString::fromStdU16String(units), QString::fromLatin1(text));
 }
 
 void TestSubnetList::emptyList()

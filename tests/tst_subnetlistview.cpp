@@ -253,7 +253,7 @@ void TestSubnetListView::copyOfTheLargestList()
     QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied, list()->text());
+    QCOMPARE(copied, list()->selectedText());
     QVERIFY(copied.startsWith(QStringLiteral("10.0.0.0\r\n10.0.0.4\r\n")));
     QVERIFY(copied.endsWith(QStringLiteral("\r\n10.255.255.248\r\n10.255.255.252\r\n")));
 

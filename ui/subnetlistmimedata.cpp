@@ -32,10 +32,35 @@ void adviseHugePages(const void *data, qsizetype size)
 #endif
 }
 
+// The characters from one place to another as a QString (Char char16_t) or as UTF-8 bytes
+// in a QByteArray (Char char): the lines are ASCII, so their characters and their UTF-8
+// bytes are as many.
+template <typename Text, typename Char>
+Text formatText(const arith::SubnetList &list, arith::TextPosition from, arith::TextPosition to)
+{
+    Text text(qsizetype(list.textSize(from, to)), Qt::Uninitialized);
+    adviseHugePages(text.constData(), text.size() * qsizetype(sizeof(*text.constData())));
+    list.writeText(from, to, reinterpret_cast<Char *>(text.data()));
+    return text;
+}
+
 } // namespace
 
+QString subnetListText(const arith::SubnetList &list, arith::TextPosition from, arith::TextPosition to)
+{
+    return formatText<QString, char16_t>(list, from, to);
+}
+
 SubnetListMimeData::SubnetListMimeData(arith::SubnetList list)
+    : m_to(list.textEnd())
+{
+    m_list = std::move(list);
+}
+
+SubnetListMimeData::SubnetListMimeData(arith::SubnetList list, arith::TextPosition from, arith::TextPosition to)
     : m_list(std::move(list))
+    , m_from(from)
+    , m_to(to)
 {
 }
 
@@ -53,17 +78,7 @@ QVariant SubnetListMimeData::retrieveData(const QString &mimeType, QMetaType typ
 {
     if (mimeType != PlainText)
         return {};
-    // The lines are ASCII, so their characters and their UTF-8 bytes are as many.
-    const std::int32_t count = m_list.count();
-    const qsizetype size = qsizetype(m_list.textSize(0, count));
-    if (type.id() == QMetaType::QByteArray) {
-        QByteArray bytes(size, Qt::Uninitialized);
-        adviseHugePages(bytes.constData(), bytes.size());
-        m_list.writeText(0, count, bytes.data());
-        return bytes;
-    }
-    QString text(size, Qt::Uninitialized);
-    adviseHugePages(text.constData(), text.size() * qsizetype(sizeof(QChar)));
-    m_list.writeText(0, count, reinterpret_cast<char16_t *>(text.data()));
-    return text;
+    if (type.id() == QMetaType::QByteArray)
+        return formatText<QByteArray, char>(m_list, m_from, m_to);
+    return subnetListText(m_list, m_from, m_to);
 }

@@ -1,27 +1,39 @@
 #pragma once
 
-// The subnet list on the clipboard as plain text that is made only when a program asks for
-// it. The clipboard keeps a copy of the list model (the typed octets and a few numbers), so
-// copying four million lines costs nothing until they are pasted, and what is pasted is the
-// list as it stood at the copy, whatever the window shows by then.
+// A run of the subnet list's text on the clipboard (the whole list for 复制结果, the
+// selection for a copy or the X11 selection) as plain text that is made only when a
+// program asks for it. The clipboard keeps a copy of the list model (the typed octets and
+// a few numbers) and the run's two ends, so copying four million lines costs nothing until
+// they are pasted, and what is pasted is the text as it stood at the copy, whatever the
+// window shows by then.
 
 #include "arith/subnetlist.h"
 
 #include <QMimeData>
+#include <QString>
 
 class SubnetListMimeData : public QMimeData {
     Q_OBJECT
 public:
+    // The whole list, every line followed by CR LF.
     explicit SubnetListMimeData(arith::SubnetList list);
+    // The characters from one place to another.
+    SubnetListMimeData(arith::SubnetList list, arith::TextPosition from, arith::TextPosition to);
 
     bool hasFormat(const QString &mimeType) const override;
     QStringList formats() const override;
 
 protected:
-    // Every line followed by CR LF, as UTF-8 bytes when bytes are asked for (as a paste
-    // into another program on X11 does) and as a string otherwise.
+    // The text as UTF-8 bytes when bytes are asked for (as a paste into another program on
+    // X11 does) and as a string otherwise.
     QVariant retrieveData(const QString &mimeType, QMetaType type) const override;
 
 private:
     arith::SubnetList m_list;
+    arith::TextPosition m_from;
+    arith::TextPosition m_to;
 };
+
+// The characters of list from one place to another, formatted once into the string's own
+// buffer.
+QString subnetListText(const arith::SubnetList &list, arith::TextPosition from, arith::TextPosition to);

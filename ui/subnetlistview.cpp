@@ -6,6 +6,7 @@
 #include "ui/desktop.h"
 #include "ui/subnetdetailsdialog.h"
 #include "ui/subnetfinddialog.h"
+#include "ui/subnetlistmimedata.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,63 +34,6 @@ QString fromStd(const std::string &text)
 {
     return QString::fromStdString(text);
 }
-
-// Characters [from, to) of the list's text, CR LF after every line, formatted once into
-// the string's own buffer.
-QString rangeText(const arith::SubnetList &list, TextPosition from, TextPosition to)
-{
-    if (!(from < to))
-        return {};
-    const auto line = [&list](int i) { return i < list.count() ? list.line(i) : std::string(); };
-    if (from.line == to.line)
-        return QString::fromLatin1(
-            line(from.line).substr(std::size_t(from.column), std::size_t(to.column - from.column)));
-
-    const std::string head = line(from.line).substr(std::size_t(from.column)) + "\r\n";
-    const std::string tail = line(to.line).substr(0, std::size_t(to.column));
-    const int middleFirst = from.line + 1;
-    const int middleEnd = to.line;
-    QString text(qsizetype(head.size() + list.textSize(middleFirst, middleEnd) + tail.size()), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    out = std::copy(head.begin(), head.end(), out);
-    out = list.writeText(middleFirst, middleEnd, out);
-    std::copy(tail.begin(), tail.end(), out);
-    return text;
-}
-
-// A copy of the list's text that is formatted only when something pastes it, so copying
-// four million lines costs nothing until they are wanted. It holds its own copy of the list
-// (the plan, not the text), independent of what the view shows later.
-class ListTextMimeData : public QMimeData {
-public:
-    ListTextMimeData(arith::SubnetList list, TextPosition from, TextPosition to)
-        : m_list(std::move(list))
-        , m_from(from)
-        , m_to(to)
-    {
-    }
-
-    QStringList formats() const override
-    {
-        return { QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8") };
-    }
-
-protected:
-    QVariant retrieveData(const QString &format, QMetaType type) const override
-    {
-        if (!format.startsWith(u"text/plain"))
-            return {};
-        const QString text = rangeText(m_list, m_from, m_to);
-        if (type.id() == QMetaType::QByteArray)
-            return text.toUtf8();
-        return text;
-    }
-
-private:
-    arith::SubnetList m_list;
-    TextPosition m_from;
-    TextPosition m_to;
-};
 
 bool isDigit(QChar c)
 {
@@ -140,21 +84,9 @@ void SubnetListView::setList(arith::SubnetList list)
     viewport()->update();
 }
 
-QString SubnetListView::text() const
-{
-    return rangeText(m_list, { 0, 0 }, { lineCount(), 0 });
-}
-
-QByteArray SubnetListView::textUtf8() const
-{
-    QByteArray text(qsizetype(m_list.textSize(0, lineCount())), Qt::Uninitialized);
-    m_list.writeText(0, lineCount(), text.data());
-    return text;
-}
-
 QString SubnetListView::selectedText() const
 {
-    return rangeText(m_list, std::min(m_anchor, m_caret), std::max(m_anchor, m_caret));
+    return subnetListText(m_list, std::min(m_anchor, m_caret), std::max(m_anchor, m_caret));
 }
 
 void SubnetListView::selectAll()
@@ -169,7 +101,7 @@ void SubnetListView::selectAll()
 
 QMimeData *SubnetListView::selectionMimeData() const
 {
-    return new ListTextMimeData(m_list, std::min(m_anchor, m_caret), std::max(m_anchor, m_caret));
+    return new SubnetListMimeData(m_list, std::min(m_anchor, m_caret), std::max(m_anchor, m_caret));
 }
 
 void SubnetListView::copy() const

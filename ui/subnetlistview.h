@@ -12,7 +12,6 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QByteArray>
 #include <QPointer>
 #include <QString>
 
@@ -23,16 +22,7 @@ class SubnetFindDialog;
 
 // A place in the list's text: before character column of line. Line list().count() is the
 // empty line after the last CR LF.
-struct TextPosition {
-    int line = 0;
-    int column = 0;
-    friend bool operator==(TextPosition a, TextPosition b) { return a.line == b.line && a.column == b.column; }
-    friend bool operator!=(TextPosition a, TextPosition b) { return !(a == b); }
-    friend bool operator<(TextPosition a, TextPosition b)
-    {
-        return a.line < b.line || (a.line == b.line && a.column < b.column);
-    }
-};
+using TextPosition = arith::TextPosition;
 
 class SubnetListView : public QAbstractScrollArea {
     Q_OBJECT
@@ -49,10 +39,6 @@ public:
     void setList(arith::SubnetList list);
     const arith::SubnetList &list() const { return m_list; }
 
-    // Every line followed by CR LF; empty when nothing is listed.
-    QString text() const;
-    // The same text in UTF-8, for files: half the size of text().
-    QByteArray textUtf8() const;
     // The selected characters, CR LF between lines; empty when nothing is selected.
     QString selectedText() const;
     bool hasSelection() const { return m_anchor != m_caret; }
