@@ -1,8 +1,4 @@
-#include "tests/support/controls.h"
-#include "tests/support/fakedesktop.h"
-#include "tests/support/temporarycurrentdirectory.h"
-#include "ui/form1.h"
-#include "ui/subnetlistview.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,8 +9,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
-
-#include <optional>
 
 namespace {
 
@@ -30,7 +24,7 @@ QByteArray readFile(const QString &path)
 
 // The subnet list of the main window: listing after 计算, the view's keys and mouse,
 // 复制结果 and 保存结果. Every test runs in a temporary directory made the current one.
-class TestForm1Listing : public QObject {
+class TestForm1Listing : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -55,50 +49,17 @@ private slots:
     void failedSaveKeepsPreviousReport();
 
 private:
-    template <typename T = QLineEdit>
-    T *control(const char *name) const
-    {
-        return findControl<T>(m_form, QLatin1String(name));
-    }
-    SubnetListView *list() const { return control<SubnetListView>("Text12"); }
-    void calculate(const QString &first, const QString &second, const QString &third, const QString &count);
-    void click(const char *button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
     QString copiedByButton();
-
-    FakeDesktop m_desktop;
-    Form1 *m_form = nullptr;
-    std::optional<TemporaryCurrentDirectory> m_directory;
 };
 
 void TestForm1Listing::init()
 {
-    m_directory.emplace();
-    QVERIFY(m_directory->isValid());
-    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-    m_desktop.reset();
-    m_form = new Form1(m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    openWindow(InTemporaryDirectory | WithUntouchedClipboard);
 }
 
 void TestForm1Listing::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
-    m_directory.reset();
-}
-
-void TestForm1Listing::calculate(
-    const QString &first, const QString &second, const QString &third, const QString &count)
-{
-    for (const char *box : { "Text1", "Text2", "Text3", "Text5" })
-        control(box)->clear();
-    QTest::keyClicks(control("Text1"), first);
-    QTest::keyClicks(control("Text2"), second);
-    QTest::keyClicks(control("Text3"), third);
-    QTest::keyClicks(control("Text5"), count);
-    m_desktop.messages.clear();
-    click("Command1");
+    closeWindow();
 }
 
 QString TestForm1Listing::copiedByButton()

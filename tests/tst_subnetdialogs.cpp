@@ -1,10 +1,6 @@
-#include "tests/support/controls.h"
-#include "tests/support/fakedesktop.h"
-#include "tests/support/temporarycurrentdirectory.h"
-#include "ui/form1.h"
+#include "tests/support/mainwindowfixture.h"
 #include "ui/subnetdetailsdialog.h"
 #include "ui/subnetfinddialog.h"
-#include "ui/subnetlistview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,11 +16,10 @@
 #include <QToolTip>
 
 #include <functional>
-#include <optional>
 
 // What the subnet list's menu and keys open: 子网详情, 查找 and 导出表格, and the line tooltips.
 // Every test runs in a temporary directory made the current one, where 导出表格 writes.
-class TestSubnetDialogs : public QObject {
+class TestSubnetDialogs : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -42,50 +37,26 @@ private slots:
     void lineToolTips();
 
 private:
-    template <typename T = QLineEdit>
-    T *control(const char *name) const
-    {
-        return findControl<T>(m_form, QLatin1String(name));
-    }
-    SubnetListView *list() const { return control<SubnetListView>("Text12"); }
+    // Lists the subnets, Yes to the question above 500 subnets, and forgets the messages.
     void calculate(const QString &first, const QString &second, const QString &third, const QString &count);
     // Right-clicks the list and runs act on its menu while the menu is up.
     void withContextMenu(const std::function<void(QMenu *)> &act);
-
-    FakeDesktop m_desktop;
-    Form1 *m_form = nullptr;
-    std::optional<TemporaryCurrentDirectory> m_directory;
 };
 
 void TestSubnetDialogs::init()
 {
-    m_directory.emplace();
-    QVERIFY(m_directory->isValid());
-    m_desktop.reset();
-    m_form = new Form1(m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    openWindow(InTemporaryDirectory);
 }
 
 void TestSubnetDialogs::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
-    m_directory.reset();
+    closeWindow();
 }
 
 void TestSubnetDialogs::calculate(
     const QString &first, const QString &second, const QString &third, const QString &count)
 {
-    for (const char *box : { "Text1", "Text2", "Text3", "Text5" })
-        control(box)->clear();
-    QTest::keyClicks(control("Text1"), first);
-    QTest::keyClicks(control("Text2"), second);
-    QTest::keyClicks(control("Text3"), third);
-    QTest::keyClicks(control("Text5"), count);
-    if (count.toInt() > 500)
-        m_desktop.answerNextQuestion(true);
-    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    MainWindowFixture::calculate(first, second, third, count, Entry::Typed, LargeList::Confirmed);
     m_desktop.messages.clear();
 }
 

@@ -1,7 +1,4 @@
-#include "tests/support/controls.h"
-#include "tests/support/fakedesktop.h"
-#include "ui/form1.h"
-#include "ui/subnetlistview.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,7 +18,7 @@ Q_DECLARE_METATYPE(TextPosition)
 
 // The subnet list of the main window as a read-only text box: caret, focus mark, selection
 // of characters by keys and mouse, double-click, copying and sideways scrolling.
-class TestSubnetListView : public QObject {
+class TestSubnetListView : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -39,47 +36,26 @@ private slots:
     void longLinesScrollSideways();
 
 private:
-    template <typename T = QLineEdit>
-    T *control(const char *name) const
-    {
-        return findControl<T>(m_form, QLatin1String(name));
-    }
-    SubnetListView *list() const { return control<SubnetListView>("Text12"); }
+    // Lists the subnets from boxes set as pasted text is, Yes to the question above 500 subnets.
     void calculate(const QString &first, const QString &second, const QString &third, const QString &count);
     // The viewport point of the caret place before column of line.
     QPoint place(int line, int column) const;
-
-    FakeDesktop m_desktop;
-    Form1 *m_form = nullptr;
 };
 
 void TestSubnetListView::init()
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-    m_desktop.reset();
-    m_form = new Form1(m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    openWindow(WithUntouchedClipboard);
 }
 
 void TestSubnetListView::cleanup()
 {
-    delete m_form;
-    m_form = nullptr;
+    closeWindow();
 }
 
 void TestSubnetListView::calculate(
     const QString &first, const QString &second, const QString &third, const QString &count)
 {
-    const char *boxes[] = { "Text1", "Text2", "Text3", "Text5" };
-    const QString texts[] = { first, second, third, count };
-    // Set as pasted text is, so octets longer than three digits stay in their boxes.
-    for (int i = 0; i < 4; ++i)
-        control(boxes[i])->setText(texts[i]);
-    m_desktop.messages.clear();
-    if (count.toInt() > 500)
-        m_desktop.answerNextQuestion(true);
-    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    MainWindowFixture::calculate(first, second, third, count, Entry::Pasted, LargeList::Confirmed);
 }
 
 QPoint TestSubnetListView::place(int line, int column) const
