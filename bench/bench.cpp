@@ -7,6 +7,8 @@
 
 #include "report/tablefile.h"
 #include "resources/texts.h"
+#include "startup/qttranslations.h"
+#include "ui/classicstyle.h"
 #include "ui/desktop.h"
 #include "ui/form1.h"
 #include "ui/subnetlistview.h"
@@ -278,6 +280,10 @@ struct Row {
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The application as the program sets it up: Qt's Chinese texts and the classic look,
+    // whose default face decides which font pages the windows read.
+    const QtTranslations qtTranslations;
+    installClassicLook();
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
 

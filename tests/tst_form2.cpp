@@ -512,7 +512,8 @@ void TestForm2::contextMenuIsNoVisit()
 {
     choose(3);
     QTest::keyClicks(box(9), "2");
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, box(9)->rect().center());
+    const QPoint centre = box(9)->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, box(9)->mapToGlobal(centre));
     QApplication::sendEvent(box(9), &request);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QApplication::activePopupWidget()->close();
