@@ -8,18 +8,26 @@
 #include <QAccessibleWidget>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
 
+// Offsets are ints: a text longer than that (octets pasted with hundreds of leading zeros)
+// is read up to the largest int.
+int clampedOffset(std::int64_t offset)
+{
+    return int(std::min<std::int64_t>(offset, std::numeric_limits<int>::max()));
+}
+
 int characterCount(const arith::SubnetList &list)
 {
-    return int(arith::lineStartOffset(list, list.count()));
+    return clampedOffset(arith::lineStartOffset(list, list.count()));
 }
 
 int offsetOf(const arith::SubnetList &list, TextPosition position)
 {
-    return int(arith::textOffset(list, position));
+    return clampedOffset(arith::textOffset(list, position));
 }
 
 // The characters [start, end) of the list's text; either end may fall between a CR and its LF.
@@ -175,8 +183,8 @@ private:
             offset = cursorPosition();
         offset = std::clamp(offset, 0, characterCount());
         const std::int32_t line = arith::textPlace(list(), offset).position.line;
-        const int pieceStart = int(arith::lineStartOffset(list(), std::max(0, line - 1)));
-        const int pieceEnd = int(arith::lineStartOffset(list(), std::min(list().count(), line + 2)));
+        const int pieceStart = clampedOffset(arith::lineStartOffset(list(), std::max(0, line - 1)));
+        const int pieceEnd = clampedOffset(arith::lineStartOffset(list(), std::min(list().count(), line + 2)));
         const TextPiece piece(text(pieceStart, pieceEnd));
         int start = -1;
         int end = -1;
