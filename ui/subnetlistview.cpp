@@ -6,6 +6,7 @@
 #include "ui/desktop.h"
 #include "ui/subnetdetailsdialog.h"
 #include "ui/subnetfinddialog.h"
+#include "ui/subnetlistaccessible.h"
 #include "ui/subnetlistmimedata.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ SubnetListView::SubnetListView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     updateScrollRange();
+    installSubnetListAccessibility();
 }
 
 SubnetListView::~SubnetListView() = default;
@@ -73,6 +75,8 @@ bool SubnetListView::isEmpty() const
 
 void SubnetListView::setList(arith::SubnetList list)
 {
+    const TextPosition oldAnchor = m_anchor;
+    const TextPosition oldCaret = m_caret;
     m_list = std::move(list);
     m_caret = { lineCount(), 0 };
     m_anchor = m_caret;
@@ -82,6 +86,7 @@ void SubnetListView::setList(arith::SubnetList list)
     ensureCaretVisible();
     restartBlinking();
     viewport()->update();
+    notifySubnetListCaret(this, oldAnchor, oldCaret);
 }
 
 QString SubnetListView::selectedText() const
@@ -91,12 +96,21 @@ QString SubnetListView::selectedText() const
 
 void SubnetListView::selectAll()
 {
-    m_anchor = { 0, 0 };
-    m_caret = { lineCount(), 0 };
+    setSelection({ 0, 0 }, { lineCount(), 0 });
+}
+
+void SubnetListView::setSelection(TextPosition anchor, TextPosition caret)
+{
+    const TextPosition oldAnchor = m_anchor;
+    const TextPosition oldCaret = m_caret;
+    m_anchor = clamped(anchor);
+    m_caret = clamped(caret);
+    m_preferredX = -1;
     ensureCaretVisible();
     restartBlinking();
     offerSelection();
     viewport()->update();
+    notifySubnetListCaret(this, oldAnchor, oldCaret);
 }
 
 QMimeData *SubnetListView::selectionMimeData() const
@@ -128,6 +142,8 @@ void SubnetListView::selectSubnet(int index)
 {
     if (index < 0 || index >= lineCount())
         return;
+    const TextPosition oldAnchor = m_anchor;
+    const TextPosition oldCaret = m_caret;
     m_anchor = { index, 0 };
     m_caret = { index, int(lineText(index).size()) };
     m_preferredX = -1;
@@ -138,6 +154,7 @@ void SubnetListView::selectSubnet(int index)
     restartBlinking();
     offerSelection();
     viewport()->update();
+    notifySubnetListCaret(this, oldAnchor, oldCaret);
 }
 
 void SubnetListView::showDetails()
@@ -270,18 +287,26 @@ void SubnetListView::updateScrollRange()
     horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
 }
 
-void SubnetListView::moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX)
+TextPosition SubnetListView::clamped(TextPosition position) const
 {
     position.line = std::clamp(position.line, 0, lineCount());
     position.column = std::clamp(position.column, 0, int(lineText(position.line).size()));
-    m_caret = position;
+    return position;
+}
+
+void SubnetListView::moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX)
+{
+    const TextPosition oldAnchor = m_anchor;
+    const TextPosition oldCaret = m_caret;
+    m_caret = clamped(position);
     if (!extendSelection)
-        m_anchor = position;
+        m_anchor = m_caret;
     if (!keepPreferredX)
         m_preferredX = -1;
     ensureCaretVisible();
     restartBlinking();
     viewport()->update();
+    notifySubnetListCaret(this, oldAnchor, oldCaret);
 }
 
 // The caret lines lines down (up when negative), near the place in the text it had when this
@@ -579,9 +604,7 @@ void SubnetListView::mouseDoubleClickEvent(QMouseEvent *event)
         moveCaretTo(position, false);
         return;
     }
-    m_anchor = { line, 0 };
-    moveCaretTo({ line, int(lineText(line).size()) }, true);
-    offerSelection();
+    setSelection({ line, 0 }, { line, int(lineText(line).size()) });
 }
 
 void SubnetListView::contextMenuEvent(QContextMenuEvent *event)

@@ -47,6 +47,11 @@ public:
     void copy() const;
 
     TextPosition caretPosition() const { return m_caret; }
+    // Where the selection began; the caret's place when nothing is selected.
+    TextPosition anchorPosition() const { return m_anchor; }
+    // Selects from anchor to caret (each clamped to the text), the caret in view, as an
+    // assistive tool asks.
+    void setSelection(TextPosition anchor, TextPosition caret);
     // Whether the blinking caret is drawn at this moment.
     bool isCaretShown() const { return m_caretShown && hasFocus(); }
     // The subnet at the caret's line (the last one from the empty line after it); -1 when empty.
@@ -88,6 +93,7 @@ private:
     int columnX(const QString &text, int column) const;
     int columnNear(const QString &text, int x) const;
     TextPosition positionAt(QPoint point) const;
+    TextPosition clamped(TextPosition position) const;
     int widestLineWidth() const;
     void updateScrollRange();
     void moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX = false);

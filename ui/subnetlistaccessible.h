@@ -1,0 +1,18 @@
+#pragma once
+
+// What assistive tools (screen readers, magnifiers) see of the subnet list: a read-only
+// multi-line text box whose text is the list's text, each line followed by CR LF. Any run
+// of characters, the line, word or character at an offset, the caret and the selection
+// are worked out from the list model, so a reader of a four-million-line list gets the
+// lines it asks for without the whole text being formatted.
+
+#include "arith/subnetlist.h"
+
+class SubnetListView;
+
+// Gives every SubnetListView its accessible interface; installed once, whoever calls it.
+void installSubnetListAccessibility();
+
+// Tells assistive tools that the caret or the selection of view moved from oldAnchor and
+// oldCaret to where they are now; nothing is sent when no tool listens.
+void notifySubnetListCaret(SubnetListView *view, arith::TextPosition oldAnchor, arith::TextPosition oldCaret);
