@@ -4,7 +4,6 @@
 #include "tests/support/toplevels.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
-#include "ui/updatechecker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -474,11 +473,7 @@ void TestForm2::comingBackChoosesTheDecimalRow()
 
 void TestForm2::comingFromAnotherOfTheProgramsWindowsIsAVisit_data()
 {
-    QTest::addColumn<QString>("window");
-
-    QTest::newRow("the main window") << "Form1";
-    QTest::newRow("the About box") << "frmAbout";
-    QTest::newRow("the new-version prompt") << "Form4";
+    addProgramWindowRows();
 }
 
 void TestForm2::comingFromAnotherOfTheProgramsWindowsIsAVisit()
@@ -487,11 +482,7 @@ void TestForm2::comingFromAnotherOfTheProgramsWindowsIsAVisit()
 
     choose(3);
     QTest::keyClicks(box(9), "2");
-    UpdateChecker checker(m_desktop);
-    const std::unique_ptr<QWidget> other = showProgramWindow(window, m_desktop, checker);
-    QVERIFY(QTest::qWaitForWindowActive(other.get()));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QVERIFY(returnThroughProgramWindow(m_form, window, m_desktop));
 
     QVERIFY(option(1)->isChecked());
     QCOMPARE(texts(1, 9), QStringList(9, QString()));

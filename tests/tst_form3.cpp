@@ -4,7 +4,6 @@
 #include "tests/support/toplevels.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
-#include "ui/updatechecker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -432,11 +431,7 @@ void TestForm3::comingBackChoosesTheDecimalRow()
 
 void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit_data()
 {
-    QTest::addColumn<QString>("window");
-
-    QTest::newRow("the main window") << "Form1";
-    QTest::newRow("the About box") << "frmAbout";
-    QTest::newRow("the new-version prompt") << "Form4";
+    addProgramWindowRows();
 }
 
 void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit()
@@ -445,11 +440,7 @@ void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit()
 
     choose(2);
     QTest::keyClicks(box(2), "101");
-    UpdateChecker checker(m_desktop);
-    const std::unique_ptr<QWidget> other = showProgramWindow(window, m_desktop, checker);
-    QVERIFY(QTest::qWaitForWindowActive(other.get()));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QVERIFY(returnThroughProgramWindow(m_form, window, m_desktop));
 
     QVERIFY(option(1)->isChecked());
     QVERIFY(box(1)->isEnabled());

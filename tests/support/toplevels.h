@@ -3,16 +3,17 @@
 #include "ui/form1.h"
 #include "ui/form4.h"
 #include "ui/frmabout.h"
+#include "ui/updatechecker.h"
 
 #include <QApplication>
 #include <QList>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
 
 class Desktop;
-class UpdateChecker;
 
 // The open top-level windows of one class.
 template <typename Window>
@@ -42,4 +43,25 @@ inline std::unique_ptr<QWidget> showProgramWindow(const QString &name, Desktop &
     window->show();
     window->activateWindow();
     return window;
+}
+
+// The rows of a test that visits each of the program's other windows, in a column "window".
+inline void addProgramWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("the main window") << "Form1";
+    QTest::newRow("the About box") << "frmAbout";
+    QTest::newRow("the new-version prompt") << "Form4";
+}
+
+// Leaves window for another of the program's windows, named as showProgramWindow takes it,
+// and comes back; false when either window did not become active.
+inline bool returnThroughProgramWindow(QWidget *window, const QString &name, Desktop &desktop)
+{
+    UpdateChecker checker(desktop);
+    const std::unique_ptr<QWidget> other = showProgramWindow(name, desktop, checker);
+    if (!QTest::qWaitForWindowActive(other.get()))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
