@@ -61,7 +61,7 @@ std::size_t trimmedLength(const std::vector<char> &characters)
 } // namespace
 
 template <typename Integer>
-std::string d2b(Integer dnum)
+std::string toBinaryDigits(Integer dnum)
 {
     static_assert(std::is_same_v<Integer, std::int16_t> || std::is_same_v<Integer, std::int32_t>,
         "the converters work with 16-bit and 32-bit numbers");
@@ -73,10 +73,10 @@ std::string d2b(Integer dnum)
     return digits;
 }
 
-template std::string d2b<std::int16_t>(std::int16_t dnum);
-template std::string d2b<std::int32_t>(std::int32_t dnum);
+template std::string toBinaryDigits<std::int16_t>(std::int16_t dnum);
+template std::string toBinaryDigits<std::int32_t>(std::int32_t dnum);
 
-std::optional<std::int32_t> b2d(std::string_view bstr)
+std::optional<std::int32_t> fromBinaryDigits(std::string_view bstr)
 {
     const std::vector<char> characters = countedCharacters(bstr);
     const std::size_t n = trimmedLength(characters);

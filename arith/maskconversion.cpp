@@ -53,12 +53,12 @@ std::optional<std::string> binaryOfDecimal(const std::string &decimal)
     const std::optional<std::int16_t> value = toInteger(decimal);
     if (!value)
         return std::nullopt;
-    return d2b(*value);
+    return toBinaryDigits(*value);
 }
 
 std::optional<std::string> decimalOfBinary(const std::string &binary)
 {
-    const std::optional<std::int32_t> value = b2d(binary);
+    const std::optional<std::int32_t> value = fromBinaryDigits(binary);
     if (!value)
         return std::nullopt;
     return displayNumber(*value);

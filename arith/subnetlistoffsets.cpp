@@ -1,6 +1,7 @@
 #include "arith/subnetlistoffsets.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace arith {
 
@@ -58,6 +59,11 @@ std::int64_t textOffset(const SubnetList &list, TextPosition position)
         return lineStartOffset(list, list.count());
     const std::int64_t lineSize = std::int64_t(list.line(position.line).size());
     return lineStartOffset(list, position.line) + std::clamp<std::int64_t>(position.column, 0, lineSize);
+}
+
+std::int32_t intTextOffset(const SubnetList &list, TextPosition position)
+{
+    return std::int32_t(std::min<std::int64_t>(textOffset(list, position), std::numeric_limits<std::int32_t>::max()));
 }
 
 TextOffsetPlace textPlace(const SubnetList &list, std::int64_t offset)

@@ -21,6 +21,9 @@ struct TextOffsetPlace {
 std::int64_t lineStartOffset(const SubnetList &list, std::int32_t line);
 // The offset of a place; a column past its line's end counts as the line's end.
 std::int64_t textOffset(const SubnetList &list, TextPosition position);
+// The offset of a place for interfaces that count in int: a text longer than that (octets
+// pasted with hundreds of leading zeros) is counted up to the largest int.
+std::int32_t intTextOffset(const SubnetList &list, TextPosition position);
 // The place at offset, clamped to the text [0, size].
 TextOffsetPlace textPlace(const SubnetList &list, std::int64_t offset);
 

@@ -8,10 +8,10 @@
 #include "report/tablefile.h"
 #include "resources/texts.h"
 #include "startup/qttranslations.h"
-#include "ui/classicstyle.h"
-#include "ui/desktop.h"
-#include "ui/form1.h"
-#include "ui/subnetlistview.h"
+#include "ui/kit/classicstyle.h"
+#include "ui/kit/desktop.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/subnetlist/subnetlistview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,7 +42,7 @@ class BenchDesktop final : public Desktop {
 public:
     bool showMessage(QWidget *, const MessageRequest &request) override
     {
-        return request.text == Texts::Form1::ListAllQuestion;
+        return request.text == Texts::MainWindow::ListAllQuestion;
     }
     bool openUrl(const QUrl &) override { return false; }
     bool openTextFile(const QString &) override { return false; }
@@ -288,7 +288,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dir.path());
 
     BenchDesktop desktop;
-    Form1 form(desktop);
+    MainWindow form(desktop);
     form.show();
     QApplication::processEvents();
 

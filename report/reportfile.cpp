@@ -1,10 +1,11 @@
 #include "report/reportfile.h"
 
+#include "platform/platform.h"
+
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
 
 #include <QBuffer>
-#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -46,12 +47,6 @@ void appendLine(QString &text, std::initializer_list<QStringView> parts)
 
 } // namespace
 
-QByteArray toCodePage936(QStringView text)
-{
-    QStringEncoder encoder("windows-936");
-    return encoder.encode(text);
-}
-
 QByteArray renderReportHeader(const ReportFields &fields)
 {
     namespace T = Texts::Report;
@@ -80,7 +75,7 @@ QByteArray renderReportHeader(const ReportFields &fields)
     appendLine(header, { shortRule });
     appendLine(header, { T::AllSubnets });
     appendLine(header, { shortRule });
-    return toCodePage936(header);
+    return platform::toSystemCodePage(header);
 }
 
 QByteArray renderReportFooter()
@@ -89,7 +84,7 @@ QByteArray renderReportFooter()
     QString footer;
     appendLine(footer, {});
     appendLine(footer, { QString(ShortRuleLength, QChar(EmDash)) });
-    return toCodePage936(footer);
+    return platform::toSystemCodePage(footer);
 }
 
 bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list)
@@ -107,7 +102,7 @@ bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list)
         const std::int32_t end = std::min(list.count(), first + runLines);
         const QByteArrayView lines(run.constData(), list.writeText(first, end, run.data()));
         const bool written
-            = ascii ? writeAll(device, lines) : writeAll(device, toCodePage936(QString::fromUtf8(lines)));
+            = ascii ? writeAll(device, lines) : writeAll(device, platform::toSystemCodePage(QString::fromUtf8(lines)));
         if (!written)
             return false;
     }

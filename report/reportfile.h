@@ -32,9 +32,6 @@ struct ReportFields {
     arith::SubnetList subnetList; // Text12
 };
 
-// Characters that code page 936 cannot hold become "?".
-QByteArray toCodePage936(QStringView text);
-
 // The lines before the list, and the lines after it.
 QByteArray renderReportHeader(const ReportFields &fields);
 QByteArray renderReportFooter();

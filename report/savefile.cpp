@@ -1,12 +1,11 @@
 #include "report/savefile.h"
 
+#include "platform/platform.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#endif
 
 namespace report {
 
@@ -42,9 +41,7 @@ private:
         m_pending += bytes;
         if (m_pending < Stride)
             return;
-#ifdef Q_OS_LINUX
-        ::sync_file_range(m_file.handle(), m_started, m_pending, SYNC_FILE_RANGE_WRITE);
-#endif
+        platform::startWriteBack(m_file, m_started, m_pending);
         m_started += m_pending;
         m_pending = 0;
     }

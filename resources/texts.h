@@ -20,7 +20,7 @@ inline constexpr QStringView MainWindowLabel = u"版本v" QINGSHU_VERSION u"  Bu
 inline constexpr QStringView AboutLabel = u"版本 v" QINGSHU_VERSION u"   Build " QINGSHU_BUILD;
 } // namespace Version
 
-namespace Form1 {
+namespace MainWindow {
 inline constexpr QStringView ErrorTitle = u"错误！";
 inline constexpr QStringView HintTitle = u"提示";
 inline constexpr QStringView SuccessTitle = u"成功";
@@ -56,7 +56,7 @@ inline constexpr QStringView TableFailedCannotWrite
 inline constexpr QStringView TableFailedInPlace
     = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.csv可能已不完整。";
 inline constexpr QStringView TableViewerFailed = u"无法启动程序查看子网划分结果.csv！";
-} // namespace Form1
+} // namespace MainWindow
 
 // The context menu of the subnet list.
 namespace SubnetList {
@@ -77,19 +77,19 @@ inline constexpr QStringView NumberOutOfRange = u"子网序号超出范围！请
 inline constexpr QStringView NotAddressOrNumber = u"请输入IP地址（如 192.168.1.10）或子网序号（如 3）！";
 } // namespace SubnetList
 
-namespace Form2 {
+namespace MaskConverterWindow {
 inline constexpr QStringView ErrorTitle = u"错误！";
 inline constexpr QStringView PrefixLengthMissing = u"请输入掩码位数！";
-} // namespace Form2
+} // namespace MaskConverterWindow
 
-namespace Form3 {
+namespace BaseConverterWindow {
 inline constexpr QStringView InputErrorTitle = u"输入有误！";
 inline constexpr QStringView DecimalTooLong = u"十进制最大支持到999999999，请重新输入!";
 inline constexpr QStringView BinaryTooLong = u"二进制最大支持到111011100110101100100111111111，请重新输入!";
 // For pasted text, which the key filters do not see.
 inline constexpr QStringView DecimalNotNumber = u"十进制只能输入-2147483648到2147483647之间的数，请重新输入!";
 inline constexpr QStringView BinaryNotDigits = u"二进制只能输入0、1、`和a，请重新输入!";
-} // namespace Form3
+} // namespace BaseConverterWindow
 
 // The subnet report file, in the order its lines are written.
 namespace Report {

@@ -1,9 +1,10 @@
 #include "resources/texts.h"
-#include "startup/module1.h"
+#include "startup/programstart.h"
 #include "startup/qttranslations.h"
-#include "ui/classicstyle.h"
-#include "ui/desktop.h"
-#include "ui/form1.h"
+#include "ui/kit/classicstyle.h"
+#include "ui/kit/desktop.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/subnetlist/subnetlistaccessible.h"
 
 #include <QApplication>
 
@@ -21,8 +22,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     const QtTranslations qtTranslations;
     installClassicLook();
+    installSubnetListAccessibility();
 
     SystemDesktop desktop;
-    std::unique_ptr<Form1> form1(Module1::start(desktop));
+    std::unique_ptr<MainWindow> mainWindow(startProgram(desktop));
     return QApplication::exec();
 }

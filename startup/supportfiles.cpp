@@ -1,50 +1,17 @@
 #include "startup/supportfiles.h"
 
+#include "platform/platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cstdio>
-#endif
-
-namespace Module1 {
-
-namespace {
-
-// Puts the file at from in the place of to in one step. An existing file at to is replaced
-// whole; a symbolic link at to is replaced itself, never followed.
-bool replaceFile(const QString &from, const QString &to)
-{
-#ifdef Q_OS_WIN
-    const QString source = QDir::toNativeSeparators(from);
-    const QString target = QDir::toNativeSeparators(to);
-    return MoveFileExW(reinterpret_cast<LPCWSTR>(source.utf16()), reinterpret_cast<LPCWSTR>(target.utf16()),
-               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-        != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-
-} // namespace
+namespace Startup {
 
 QString getTempDirectory()
 {
-    // The platform's answer ($TMPDIR on Linux, %TEMP% on Windows) counts only when it names a
-    // directory that exists; a relative, missing or undecodable path gives nothing.
-#ifdef Q_OS_UNIX
-    // Qt would resolve a relative $TMPDIR against the working directory.
-    const QByteArray variable = qgetenv("TMPDIR");
-    if (!variable.isEmpty() && !variable.startsWith('/'))
-        return {};
-#endif
-    const QString path = QDir::tempPath();
-    const QFileInfo info(path);
-    return !path.isEmpty() && info.isAbsolute() && info.isDir() ? path : QString();
+    return platform::tempDirectory();
 }
 
 bool extractSupportFile(int id, QStringView type, const QString &targetPath)
@@ -73,7 +40,7 @@ bool extractSupportFile(int id, QStringView type, const QString &targetPath)
     partial.close();
     if (partial.error() != QFileDevice::NoError)
         return false;
-    if (!replaceFile(partial.fileName(), targetPath))
+    if (!platform::replaceFile(partial.fileName(), targetPath))
         return false;
     partial.setAutoRemove(false);
     return true;
@@ -89,4 +56,4 @@ void writeSupportFiles(const QString &directory)
         extractSupportFile(file.id, SupportFileType, dir.filePath(file.fileName.toString()));
 }
 
-} // namespace Module1
+} // namespace Startup

@@ -13,7 +13,7 @@
 
 #include <array>
 
-namespace Module1 {
+namespace Startup {
 
 struct SupportFile {
     int id;
@@ -59,4 +59,4 @@ bool extractSupportFile(int id, QStringView type, const QString &targetPath);
 // nothing, so nothing lands in the working directory.
 void writeSupportFiles(const QString &directory);
 
-} // namespace Module1
+} // namespace Startup

@@ -35,7 +35,7 @@ void TestBinaryDigits::sixteenBitDigits()
 {
     QFETCH(int, dnum);
     QFETCH(QByteArray, digits);
-    QCOMPARE(QByteArray::fromStdString(arith::d2b(static_cast<std::int16_t>(dnum))), digits);
+    QCOMPARE(QByteArray::fromStdString(arith::toBinaryDigits(static_cast<std::int16_t>(dnum))), digits);
 }
 
 void TestBinaryDigits::thirtyTwoBitDigits_data()
@@ -55,7 +55,7 @@ void TestBinaryDigits::thirtyTwoBitDigits()
 {
     QFETCH(int, dnum);
     QFETCH(QByteArray, digits);
-    QCOMPARE(QByteArray::fromStdString(arith::d2b(static_cast<std::int32_t>(dnum))), digits);
+    QCOMPARE(QByteArray::fromStdString(arith::toBinaryDigits(static_cast<std::int32_t>(dnum))), digits);
 }
 
 void TestBinaryDigits::reading_data()
@@ -115,7 +115,7 @@ void TestBinaryDigits::reading()
     QFETCH(bool, converts);
     QFETCH(int, value);
 
-    const std::optional<std::int32_t> result = arith::b2d(bstr.toStdString());
+    const std::optional<std::int32_t> result = arith::fromBinaryDigits(bstr.toStdString());
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, value);

@@ -1,10 +1,11 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
-#include "ui/classicstyle.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
+#include "ui/kit/classicstyle.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/converters/maskconverterwindow.h"
+#include "ui/converters/baseconverterwindow.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
@@ -47,7 +48,7 @@ private:
     QColor face() const { return m_form1->palette().color(QPalette::Window); }
 
     FakeDesktop m_desktop;
-    std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<MainWindow> m_form1;
 };
 
 namespace {
@@ -75,7 +76,7 @@ QString accessibleName(QWidget *widget)
 void TestLook::init()
 {
     m_desktop.reset();
-    m_form1 = std::make_unique<Form1>(m_desktop);
+    m_form1 = std::make_unique<MainWindow>(m_desktop);
     m_form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
 }
@@ -323,9 +324,9 @@ void TestLook::boxesAreNamedForScreenReaders()
     QFETCH(QString, spoken);
     std::unique_ptr<QWidget> side;
     if (window == QLatin1String("Form2"))
-        side = std::make_unique<Form2>(m_desktop);
+        side = std::make_unique<MaskConverterWindow>(m_desktop);
     else if (window == QLatin1String("Form3"))
-        side = std::make_unique<Form3>(m_desktop);
+        side = std::make_unique<BaseConverterWindow>(m_desktop);
     QWidget *shown = side ? side.get() : m_form1.get();
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -341,8 +342,8 @@ void TestLook::innerFrameIsAnnouncedByItsOwnTitle()
 
 void TestLook::everyBoxHasANameOfItsOwn()
 {
-    Form2 form2(m_desktop);
-    Form3 form3(m_desktop);
+    MaskConverterWindow form2(m_desktop);
+    BaseConverterWindow form3(m_desktop);
     for (QWidget *window : std::initializer_list<QWidget *> { m_form1.get(), &form2, &form3 }) {
         QList<QWidget *> boxes;
         for (QLineEdit *box : window->findChildren<QLineEdit *>())

@@ -272,7 +272,7 @@ void TestMaskConversion::everyStandardMaskHasItsLength()
     for (const arith::StandardMask &mask : arith::StandardMaskTable) {
         std::string bits;
         for (int octet : mask.octets) {
-            std::string digits = arith::d2b(std::int16_t(octet));
+            std::string digits = arith::toBinaryDigits(std::int16_t(octet));
             bits += std::string(8 - digits.size(), '0') + digits;
         }
         QCOMPARE(QByteArray::fromStdString(bits),
@@ -298,10 +298,10 @@ void TestMaskConversion::randomTextsGiveOnlyWellFormedResults()
 
     for (int round = 0; round < 4000; ++round) {
         const std::string bstr = randomText(40);
-        if (const std::optional<std::int32_t> value = arith::b2d(bstr))
+        if (const std::optional<std::int32_t> value = arith::fromBinaryDigits(bstr))
             QVERIFY2(*value >= 0, bstr.c_str());
         if (!bstr.empty() && bstr.size() <= 31 && isBinaryText(bstr))
-            QCOMPARE(arith::b2d(bstr), std::optional<std::int32_t>(std::stoll(bstr, nullptr, 2)));
+            QCOMPARE(arith::fromBinaryDigits(bstr), std::optional<std::int32_t>(std::stoll(bstr, nullptr, 2)));
 
         MaskFields fields;
         for (int box = 1; box <= 18; ++box)

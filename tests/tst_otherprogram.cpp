@@ -5,9 +5,9 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/toplevels.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/updatechecker.h"
+#include "ui/converters/maskconverterwindow.h"
+#include "ui/converters/baseconverterwindow.h"
+#include "ui/about/updatechecker.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -106,7 +106,7 @@ void TestOtherProgram::comeBackTo(QWidget *window)
 
 void TestOtherProgram::maskConverterKeepsItsRow()
 {
-    Form2 *form = openConverter<Form2>();
+    MaskConverterWindow *form = openConverter<MaskConverterWindow>();
     QVERIFY(form->isActiveWindow());
     QTest::mouseClick(findControl<QRadioButton>(form, "Option3"), Qt::LeftButton);
     QTest::keyClicks(findControl<QLineEdit>(form, "Text9"), "2");
@@ -122,7 +122,7 @@ void TestOtherProgram::maskConverterKeepsItsRow()
 
 void TestOtherProgram::baseConverterKeepsItsRow()
 {
-    Form3 *form = openConverter<Form3>();
+    BaseConverterWindow *form = openConverter<BaseConverterWindow>();
     QVERIFY(form->isActiveWindow());
     QTest::mouseClick(findControl<QRadioButton>(form, "Option2"), Qt::LeftButton);
     QTest::keyClicks(findControl<QLineEdit>(form, "Text2"), "101");
@@ -139,7 +139,7 @@ void TestOtherProgram::baseConverterKeepsItsRow()
 // program's active window in between, so this is a visit.
 void TestOtherProgram::mainWindowBetweenIsAVisit()
 {
-    Form2 *form = openConverter<Form2>();
+    MaskConverterWindow *form = openConverter<MaskConverterWindow>();
     QVERIFY(form->isActiveWindow());
     QTest::mouseClick(findControl<QRadioButton>(form, "Option3"), Qt::LeftButton);
     QTest::keyClicks(findControl<QLineEdit>(form, "Text9"), "2");

@@ -1,8 +1,8 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versionserver.h"
-#include "ui/form1.h"
-#include "ui/form4.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/about/newversionprompt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,13 +26,13 @@ private:
     static void verifyInFront(QWidget *window);
 
     FakeDesktop m_desktop;
-    std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<MainWindow> m_form1;
 };
 
 void TestSideWindows::init()
 {
     m_desktop.reset();
-    m_form1 = std::make_unique<Form1>(m_desktop);
+    m_form1 = std::make_unique<MainWindow>(m_desktop);
     m_form1->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
 }
@@ -102,7 +102,7 @@ void TestSideWindows::minimisedPromptComesBack()
     checker.setVersionUrl(server.url(QStringLiteral("/version.txt")));
 
     checker.checkForUpdate(CheckMode::Silent);
-    QPointer<Form4> prompt = checker.prompt();
+    QPointer<NewVersionPrompt> prompt = checker.prompt();
     QVERIFY(prompt);
     QVERIFY(QTest::qWaitForWindowActive(prompt));
     minimise(prompt);

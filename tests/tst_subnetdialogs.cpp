@@ -1,6 +1,6 @@
 #include "tests/support/mainwindowfixture.h"
-#include "ui/subnetdetailsdialog.h"
-#include "ui/subnetfinddialog.h"
+#include "ui/subnetlist/subnetdetailsdialog.h"
+#include "ui/subnetlist/subnetfinddialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "tests/support/mainwindowfixture.h"
+#include "ui/subnetlist/subnetlistaccessible.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -8,6 +9,7 @@
 class TestSubnetListAccessible : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -22,6 +24,12 @@ private slots:
 private:
     QAccessibleTextInterface *listText() const;
 };
+
+// As the program does at start.
+void TestSubnetListAccessible::initTestCase()
+{
+    installSubnetListAccessibility();
+}
 
 void TestSubnetListAccessible::init()
 {

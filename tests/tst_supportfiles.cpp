@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using Module1::SupportFileTable;
+using Startup::SupportFileTable;
 
 namespace {
 
@@ -118,11 +118,11 @@ void TestSupportFiles::payloadsMatchTheTable()
 
 void TestSupportFiles::writesEveryFileAgainOnEveryStart()
 {
-    Module1::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(m_dir->path());
     QCOMPARE(entries(), tableNames());
     verifyWrittenExcept({});
 
-    Module1::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(m_dir->path());
     QCOMPARE(entries(), tableNames());
     verifyWrittenExcept({});
 }
@@ -139,7 +139,7 @@ void TestSupportFiles::replacesStaleFiles()
     QFETCH(int, staleSize);
     QVERIFY(writeFile(target(u"msvbvm60.dll"), QByteArray(staleSize, 'x')));
 
-    Module1::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(m_dir->path());
 
     QCOMPARE(QFileInfo(target(u"msvbvm60.dll")).size(), 1386496);
     verifyWrittenExcept({});
@@ -162,7 +162,7 @@ void TestSupportFiles::replacesPlantedLinkWithoutFollowingIt()
         QVERIFY(writeFile(victim, "keep me"));
     QVERIFY(QFile::link(victim, target(u"COMCAT.dll")));
 
-    Module1::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(m_dir->path());
 
     QVERIFY(!QFileInfo(target(u"COMCAT.dll")).isSymLink());
     verifyWrittenExcept({});
@@ -178,7 +178,7 @@ void TestSupportFiles::skipsReadOnlyTarget()
     QVERIFY(writeFile(target(u"COMCAT.dll"), "old"));
     QVERIFY(QFile::setPermissions(target(u"COMCAT.dll"), QFile::ReadOwner));
 
-    Module1::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(m_dir->path());
 
     QCOMPARE(contents(target(u"COMCAT.dll")), QByteArray("old"));
     verifyWrittenExcept(u"COMCAT.dll");
@@ -190,7 +190,7 @@ void TestSupportFiles::skipsTargetTakenByDirectory()
     // A name that no one can open as a file for writing, root included.
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("COMCAT.dll/inside")));
 
-    Module1::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(m_dir->path());
 
     QVERIFY(QFileInfo(target(u"COMCAT.dll/inside")).isDir());
     verifyWrittenExcept(u"COMCAT.dll");
@@ -203,7 +203,7 @@ void TestSupportFiles::unwritableDirectoryGetsNothing()
         QSKIP("root may write into any directory; a file in the directory's place covers the failure");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
 
-    Module1::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(m_dir->path());
 
     QCOMPARE(entries(), QStringList());
 }
@@ -213,7 +213,7 @@ void TestSupportFiles::directoryThatIsAFileGetsNothing()
     const QString notADirectory = target(u"temp");
     QVERIFY(writeFile(notADirectory, "a file"));
 
-    Module1::writeSupportFiles(notADirectory);
+    Startup::writeSupportFiles(notADirectory);
 
     QCOMPARE(entries(), QStringList { QStringLiteral("temp") });
     QCOMPARE(contents(notADirectory), QByteArray("a file"));
@@ -222,8 +222,8 @@ void TestSupportFiles::directoryThatIsAFileGetsNothing()
 void TestSupportFiles::missingPayloadLeavesTargetAlone()
 {
     QVERIFY(writeFile(target(u"other.dll"), "old"));
-    QVERIFY(!Module1::extractSupportFile(120, u"CUSTOM", target(u"other.dll")));
-    QVERIFY(!Module1::extractSupportFile(101, u"RCDATA", target(u"other.dll")));
+    QVERIFY(!Startup::extractSupportFile(120, u"CUSTOM", target(u"other.dll")));
+    QVERIFY(!Startup::extractSupportFile(101, u"RCDATA", target(u"other.dll")));
     QCOMPARE(contents(target(u"other.dll")), QByteArray("old"));
     QCOMPARE(entries(), QStringList { QStringLiteral("other.dll") });
 }
@@ -255,7 +255,7 @@ void TestSupportFiles::temporaryDirectoryIsAnExistingAbsoluteOneOrNone()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     qputenv("TMPDIR", absolute ? base + '/' + variable : variable);
 
-    const QString directory = Module1::getTempDirectory();
+    const QString directory = Startup::getTempDirectory();
 
     ::rmdir((base + "/\xff\xfe").constData());
     QDir::setCurrent(QFile::decodeName(previousDirectory));
@@ -267,8 +267,8 @@ void TestSupportFiles::noDirectoryWritesNothingIntoTheWorkingDirectory()
 {
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    Module1::writeSupportFiles(QString());
-    Module1::writeSupportFiles(QStringLiteral("relative"));
+    Startup::writeSupportFiles(QString());
+    Startup::writeSupportFiles(QStringLiteral("relative"));
     QDir::setCurrent(previous);
     QCOMPARE(entries(), QStringList());
 }

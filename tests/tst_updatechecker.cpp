@@ -1,6 +1,6 @@
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versionserver.h"
-#include "ui/updatechecker.h"
+#include "ui/about/updatechecker.h"
 
 #include <QElapsedTimer>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // as a modal box does; the window gets it back once the box has closed. For windows that
 // react to being activated.
 
-#include "ui/desktop.h"
+#include "ui/kit/desktop.h"
 
 #include <QList>
 

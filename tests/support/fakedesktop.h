@@ -4,7 +4,7 @@
 // and answers questions from a queue. A question with no answer queued fails the test at
 // once instead of waiting for a click that never comes.
 
-#include "ui/desktop.h"
+#include "ui/kit/desktop.h"
 
 #include <QList>
 #include <QQueue>

@@ -12,7 +12,7 @@ void MainWindowFixture::openWindow(int preparations)
     if (preparations & WithUntouchedClipboard)
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     m_desktop.reset();
-    m_form = new Form1(m_desktop);
+    m_form = new MainWindow(m_desktop);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-// The main window of a test: a fresh Form1 on a FakeDesktop for every test function, its
+// The main window of a test: a fresh MainWindow on a FakeDesktop for every test function, its
 // controls by object name, and 计算 as a user gets to it. A test class derives from it
 // besides QObject, opens the window in init() and closes it in cleanup().
 
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/temporarycurrentdirectory.h"
-#include "ui/form1.h"
-#include "ui/subnetlistview.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/subnetlist/subnetlistview.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +50,7 @@ protected:
         Entry entry = Entry::Typed, LargeList largeList = LargeList::Asked);
 
     FakeDesktop m_desktop;
-    Form1 *m_form = nullptr;
+    MainWindow *m_form = nullptr;
 
 private:
     std::optional<TemporaryCurrentDirectory> m_directory;

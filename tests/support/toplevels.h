@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/form1.h"
-#include "ui/form4.h"
-#include "ui/frmabout.h"
-#include "ui/updatechecker.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/about/newversionprompt.h"
+#include "ui/about/aboutbox.h"
+#include "ui/about/updatechecker.h"
 
 #include <QApplication>
 #include <QList>
@@ -33,11 +33,11 @@ inline std::unique_ptr<QWidget> showProgramWindow(const QString &name, Desktop &
 {
     std::unique_ptr<QWidget> window;
     if (name == QLatin1String("Form1"))
-        window = std::make_unique<Form1>(desktop);
+        window = std::make_unique<MainWindow>(desktop);
     else if (name == QLatin1String("frmAbout"))
-        window = std::make_unique<FrmAbout>(desktop, checker);
+        window = std::make_unique<AboutBox>(desktop, checker);
     else if (name == QLatin1String("Form4"))
-        window = std::make_unique<Form4>(desktop);
+        window = std::make_unique<NewVersionPrompt>(desktop);
     else
         qFatal("no program window %s", qPrintable(name));
     window->show();

@@ -1,0 +1,25 @@
+#include "platform/platform.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+// The desktop's own associations (xdg-open and the like) pick the program; the address or the
+// path is one argument of a URL, never a command line.
+namespace platform {
+
+bool openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool openTextFile(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool openDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace platform

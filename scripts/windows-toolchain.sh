@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds, once, what the Windows build links against: a static Qt 6 from Debian's own qt6-base
+# source and a static libcurl (Schannel) from Debian's curl source, both cross-compiled with
+# MinGW-w64. They go into a cache outside the clone, keyed by the source version and the
+# options, and are reused while the key holds. Prints the cache folder on its last line.
+# usage: scripts/windows-toolchain.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache=${QINGSHU_CACHE:-$HOME/.cache/qingshu}
+mkdir -p "$cache"
+
+packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools wine64 nsis zip unzip)
+missing=()
+for p in "${packages[@]}"; do
+    [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" = "install ok installed" ] || missing+=("$p")
+done
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+# Source packages need deb-src entries for the suites the machine already uses.
+ensure_deb_src() {
+    local src=/etc/apt/sources.list.d/qingshu-deb-src.sources
+    if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ /etc/apt/sources.list 2>/dev/null; then
+        sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources \
+            | sed 's/^Types: deb$/Types: deb-src/' | "${sudo[@]}" tee "$src" >/dev/null
+        "${sudo[@]}" apt-get update -qq
+    fi
+}
+
+# fetch_source PACKAGE: unpacks Debian's source of PACKAGE under $cache/src, prints its folder.
+fetch_source() {
+    local pkg=$1 version dir
+    version=$(apt-cache showsrc "$pkg" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n1)
+    if [ -z "$version" ]; then ensure_deb_src; version=$(apt-cache showsrc "$pkg" | sed -n 's/^Version: //p' | sort -V | tail -n1); fi
+    dir="$cache/src/$pkg-$version"
+    if [ ! -f "$dir/.unpacked" ]; then
+        rm -rf "$dir.tmp"; mkdir -p "$dir.tmp"
+        (cd "$dir.tmp" && apt-get source -qq "$pkg=$version" >&2)
+        rm -rf "$dir"; mv "$(find "$dir.tmp" -mindepth 1 -maxdepth 1 -type d | head -n1)" "$dir"
+        rm -rf "$dir.tmp"; touch "$dir/.unpacked"
+    fi
+    echo "$dir"
+}
+ensure_deb_src
+
+toolchain="$root/cmake/mingw-w64.cmake"
+qtOptions=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF -DFEATURE_system_md4c=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_network=OFF -DFEATURE_openssl=OFF
+    -DFEATURE_icu=OFF)
+curlOptions=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF
+    -DHTTP_ONLY=ON -DCURL_USE_SCHANNEL=ON -DCURL_USE_OPENSSL=OFF -DCURL_ZLIB=OFF -DUSE_LIBIDN2=OFF
+    -DCURL_USE_LIBSSH2=OFF -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DUSE_NGHTTP2=OFF -DENABLE_THREADED_RESOLVER=ON
+    -DCURL_DISABLE_COOKIES=ON -DCURL_DISABLE_NTLM=ON -DENABLE_UNIX_SOCKETS=OFF)
+
+key() { printf '%s\n' "$@" "$(sha256sum "$toolchain" | cut -c1-64)" | sha256sum | cut -c1-12; }
+
+qtSrc=$(fetch_source qt6-base)
+qtPrefix="$cache/qt6-static-$(basename "$qtSrc" | sed 's/^qt6-base-//')-$(key "${qtOptions[@]}")"
+if [ ! -f "$qtPrefix/.built" ]; then
+    echo "Building static Qt for Windows into $qtPrefix (about 1,100 steps)" >&2
+    rm -rf "$qtPrefix" "$qtPrefix.build"
+    cmake -G Ninja -S "$qtSrc" -B "$qtPrefix.build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$qtPrefix" "${qtOptions[@]}" >&2
+    cmake --build "$qtPrefix.build" >&2
+    cmake --install "$qtPrefix.build" >&2
+    rm -rf "$qtPrefix.build"
+    touch "$qtPrefix/.built"
+fi
+
+curlSrc=$(fetch_source curl)
+curlPrefix="$cache/curl-static-$(basename "$curlSrc" | sed 's/^curl-//')-$(key "${curlOptions[@]}")"
+if [ ! -f "$curlPrefix/.built" ]; then
+    echo "Building static libcurl for Windows into $curlPrefix" >&2
+    rm -rf "$curlPrefix" "$curlPrefix.build"
+    cmake -G Ninja -S "$curlSrc" -B "$curlPrefix.build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$curlPrefix" "${curlOptions[@]}" >&2
+    cmake --build "$curlPrefix.build" >&2
+    cmake --install "$curlPrefix.build" >&2
+    rm -rf "$curlPrefix.build"
+    touch "$curlPrefix/.built"
+fi
+
+# A 64-bit Wine prefix of our own for running what was built.
+winePrefix="$cache/wine64"
+if [ ! -f "$winePrefix/system.reg" ]; then
+    WINEPREFIX="$winePrefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >&2 2>/dev/null || true
+    WINEPREFIX="$winePrefix" wineserver -w || true
+fi
+
+printf 'QT_PREFIX=%s\nCURL_PREFIX=%s\nWINEPREFIX=%s\n' "$qtPrefix" "$curlPrefix" "$winePrefix"

@@ -1,0 +1,312 @@
+#include "resources/siteconfig.h"
+#include "tests/support/fakedesktop.h"
+#include "tests/support/versionserver.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/about/newversionprompt.h"
+#include "ui/about/aboutbox.h"
+#include "ui/about/updatechecker.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocumentFragment>
+
+namespace {
+
+constexpr std::chrono::milliseconds LocalTimeout { 30000 };
+const QString VersionPath = QStringLiteral("/version.txt");
+
+QUrl homePage()
+{
+    return QUrl(SiteConfig::HomeUrl.toString());
+}
+
+QList<QWidget *> openAboutBoxes()
+{
+    QList<QWidget *> boxes;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("frmAbout") && window->isVisible())
+            boxes.append(window);
+    }
+    return boxes;
+}
+
+} // namespace
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void toolWindowWithoutMinimizeOrMaximize();
+    void staysWhereItOpened();
+    void checkForUpdateShowsEachOutcome_data();
+    void checkForUpdateShowsEachOutcome();
+    void enterPressesOnlyTheFocusedButton();
+    void escapeDoesNotClose();
+    void boxClosedDuringTheCheckGetsNoAnswer_data();
+    void boxClosedDuringTheCheckGetsNoAnswer();
+    void okCloses();
+    void siteLinkOpensTheHomePage();
+
+    void aboutButtonOpensOneBox();
+    void mainWindowSiteLinkOpensTheHomePage();
+    void aboutBoxOfTheMainWindowUsesItsCheck();
+
+private:
+    template <typename T>
+    T *child(QWidget *window, const char *name) const
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+    void showBox();
+
+    FakeDesktop m_desktop;
+    VersionServer *m_server = nullptr;
+    std::unique_ptr<UpdateChecker> m_checker;
+    QPointer<AboutBox> m_box;
+};
+
+void TestFrmAbout::init()
+{
+    m_desktop.reset();
+    m_server = new VersionServer;
+    m_checker = std::make_unique<UpdateChecker>(m_desktop);
+    m_checker->setTimeout(LocalTimeout);
+    m_checker->setVersionUrl(m_server->url(VersionPath));
+}
+
+void TestFrmAbout::cleanup()
+{
+    delete m_box.data();
+    m_checker.reset();
+    delete m_server;
+}
+
+void TestFrmAbout::showBox()
+{
+    m_box = new AboutBox(m_desktop, *m_checker);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_box));
+}
+
+void TestFrmAbout::layout()
+{
+    showBox();
+    QCOMPARE(m_box->objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(m_box->windowTitle(), QStringLiteral("关于"));
+    QCOMPARE(m_box->size(), QSize(380, 247));
+    QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
+
+    auto *icon = child<QLabel>(m_box, "picIcon");
+    QCOMPARE(icon->pixmap().size(), QSize(128, 128));
+    QCOMPARE(child<QLabel>(m_box, "lblTitle")->text(), QStringLiteral("青枢"));
+    QCOMPARE(child<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("版本 v1.8   Build 20131114"));
+    auto *description = child<QLabel>(m_box, "lblDescription");
+    QCOMPARE(QTextDocumentFragment::fromHtml(description->text()).toPlainText(),
+        QStringLiteral("本软件可以自动划分主类IP子网，并输出划分后的子网掩码、子网位数、最多子网数、"
+                       "主机位数、最多主机数以及所有的子网列表，并可将结果保存到文本文件。"));
+    // All of it shows within the label's place.
+    QVERIFY(description->heightForWidth(description->width()) <= description->height());
+    QVERIFY(child<QLabel>(m_box, "lblDisclaimer")->text().contains(SiteConfig::Maker.toString()));
+    QCOMPARE(child<QLabel>(m_box, "Label1")->text(), QStringLiteral("邮箱：") + SiteConfig::Email.toString());
+    QCOMPARE(child<QLabel>(m_box, "Label2")->text(), QStringLiteral("网站：") + homePage().host());
+    QVERIFY(child<QLabel>(m_box, "Label2")->font().underline());
+    QCOMPARE(child<QPushButton>(m_box, "Command2")->text(), QStringLiteral("检查更新"));
+    QCOMPARE(child<QPushButton>(m_box, "Command3")->text(), QStringLiteral("确定"));
+
+    auto *separator = child<QFrame>(m_box, "Line1");
+    QCOMPARE(separator->frameShape(), QFrame::HLine);
+    QCOMPARE(separator->frameShadow(), QFrame::Sunken);
+    QCOMPARE(separator->geometry(), QRect(6, 155, 371, 2));
+}
+
+void TestFrmAbout::toolWindowWithoutMinimizeOrMaximize()
+{
+    showBox();
+    const Qt::WindowFlags flags = m_box->windowHandle()->flags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+void TestFrmAbout::staysWhereItOpened()
+{
+    showBox();
+    const QPoint place = m_box->pos();
+    // What a window manager does when the user drags the title bar.
+    m_box->windowHandle()->setFramePosition(place + QPoint(60, 40));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_box->pos(), place);
+}
+
+void TestFrmAbout::checkForUpdateShowsEachOutcome_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("prompt");
+
+    QTest::newRow("without network it says so") << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
+    QTest::newRow("version 18 is nothing new") << true << QByteArray("18") << QStringLiteral("暂无新版本！") << false;
+    QTest::newRow("version 19 brings up the prompt") << true << QByteArray("19") << QString() << true;
+}
+
+void TestFrmAbout::checkForUpdateShowsEachOutcome()
+{
+    QFETCH(bool, online);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(bool, prompt);
+    m_server->publish(VersionPath, file);
+    if (!online)
+        m_checker->setVersionUrl(VersionServer::refusingUrl());
+    showBox();
+
+    QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
+
+    if (message.isEmpty()) {
+        QVERIFY(m_desktop.messages.isEmpty());
+    } else {
+        QCOMPARE(m_desktop.texts(), QStringList { message });
+        QCOMPARE(m_desktop.last().title, QStringLiteral("提示！"));
+        QCOMPARE(m_desktop.last().icon, MessageIcon::Information);
+    }
+    QCOMPARE(m_checker->prompt() != nullptr, prompt);
+    if (prompt)
+        QVERIFY(m_checker->prompt()->isVisible());
+    QVERIFY(m_box->isVisible());
+}
+
+void TestFrmAbout::enterPressesOnlyTheFocusedButton()
+{
+    m_server->publish(VersionPath, "18");
+    showBox();
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(m_box, "Command2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("暂无新版本！") });
+    QVERIFY(m_box->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(m_box, "Command3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!m_box->isVisible());
+    QCOMPARE(m_server->requests, 1);
+}
+
+void TestFrmAbout::escapeDoesNotClose()
+{
+    showBox();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(m_box->isVisible());
+    QCOMPARE(m_server->requests, 0);
+}
+
+void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer_data()
+{
+    QTest::addColumn<bool>("deleteAtOnce");
+    QTest::newRow("closed by its close box") << false;
+    QTest::newRow("deleted at once, as when the main window closes") << true;
+}
+
+void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer()
+{
+    QFETCH(bool, deleteAtOnce);
+    m_server->publish(VersionPath, "18");
+    showBox();
+    m_box->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing reaches the program while it waits for the download; clicks and keys do not.
+    m_server->onRequest = [&] {
+        if (deleteAtOnce)
+            delete m_box.data();
+        else
+            m_box->close();
+    };
+
+    QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(m_server->requests, 1);
+    QVERIFY(m_box.isNull());
+    QVERIFY(m_desktop.messages.isEmpty());
+}
+
+void TestFrmAbout::okCloses()
+{
+    showBox();
+    QTest::mouseClick(child<QPushButton>(m_box, "Command3"), Qt::LeftButton);
+    QVERIFY(!m_box->isVisible());
+    QVERIFY(m_desktop.messages.isEmpty());
+    QVERIFY(m_desktop.openedUrls.isEmpty());
+}
+
+void TestFrmAbout::siteLinkOpensTheHomePage()
+{
+    showBox();
+    QTest::mouseClick(child<QLabel>(m_box, "Label2"), Qt::LeftButton);
+    QCOMPARE(m_desktop.openedUrls, QList<QUrl> { homePage() });
+    QTest::mouseClick(child<QLabel>(m_box, "Label1"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>(m_box, "Label2"), Qt::RightButton);
+    QCOMPARE(m_desktop.openedUrls.size(), 1);
+}
+
+void TestFrmAbout::aboutButtonOpensOneBox()
+{
+    MainWindow form1(m_desktop);
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    auto *about = child<QPushButton>(&form1, "Command6");
+
+    QTest::mouseClick(about, Qt::LeftButton);
+    QCOMPARE(openAboutBoxes().size(), 1);
+    QPointer<QWidget> box = openAboutBoxes().first();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+
+    form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QTest::mouseClick(about, Qt::LeftButton);
+    QCOMPARE(openAboutBoxes(), QList<QWidget *> { box.data() });
+    QVERIFY(QTest::qWaitForWindowActive(box));
+
+    // 确定 unloads it; the next 关  于 loads a fresh box.
+    QTest::mouseClick(child<QPushButton>(box, "Command3"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(box.isNull());
+    QTest::mouseClick(about, Qt::LeftButton);
+    QCOMPARE(openAboutBoxes().size(), 1);
+}
+
+void TestFrmAbout::mainWindowSiteLinkOpensTheHomePage()
+{
+    MainWindow form1(m_desktop);
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QTest::mouseClick(child<QLabel>(&form1, "Label17"), Qt::LeftButton);
+    QCOMPARE(m_desktop.openedUrls, QList<QUrl> { homePage() });
+}
+
+void TestFrmAbout::aboutBoxOfTheMainWindowUsesItsCheck()
+{
+    MainWindow form1(m_desktop);
+    form1.updateChecker().setTimeout(LocalTimeout);
+    form1.updateChecker().setVersionUrl(m_server->url(VersionPath));
+    m_server->publish(VersionPath, "19");
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+
+    QTest::mouseClick(child<QPushButton>(&form1, "Command6"), Qt::LeftButton);
+    QWidget *box = openAboutBoxes().value(0);
+    QVERIFY(box);
+    QTest::mouseClick(child<QPushButton>(box, "Command2"), Qt::LeftButton);
+
+    QVERIFY(form1.updateChecker().prompt());
+    QVERIFY(form1.updateChecker().prompt()->isVisible());
+    QVERIFY(m_desktop.messages.isEmpty());
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_aboutbox.moc"

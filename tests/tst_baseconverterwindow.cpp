@@ -1,0 +1,505 @@
+#include "tests/support/activatingdesktop.h"
+#include "tests/support/controls.h"
+#include "tests/support/fakedesktop.h"
+#include "tests/support/toplevels.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/converters/baseconverterwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString Largest = QStringLiteral("111011100110101100100111111111");
+
+} // namespace
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithTheDecimalRowChosen();
+    void onlyTheInstructionHasAFaceOfItsOwn();
+    void typedCharacters_data();
+    void typedCharacters();
+    void fullBoxesMoveTheFocusOn_data();
+    void fullBoxesMoveTheFocusOn();
+    void enterOnConvertButtonConverts();
+    void conversions_data();
+    void conversions();
+    void tooLongInputs_data();
+    void tooLongInputs();
+    void pastedInputThatIsNoNumber_data();
+    void pastedInputThatIsNoNumber();
+    void pastedNumbersConvert_data();
+    void pastedNumbersConvert();
+    void longPastedTextIsKept_data();
+    void longPastedTextIsKept();
+    void emptyRowDoesNothing();
+    void clearKeepsTheBinaryInputHidden();
+    void comingBackChoosesTheDecimalRow();
+    void comingFromAnotherOfTheProgramsWindowsIsAVisit_data();
+    void comingFromAnotherOfTheProgramsWindowsIsAVisit();
+    void ownMessageIsNoVisit();
+    void mainWindowOpensOneAndGetsTheFocusBack();
+
+private:
+    template <typename T>
+    T *control(const QString &name) const
+    {
+        return findControl<T>(m_form, name);
+    }
+    QLineEdit *box(int number) const { return control<QLineEdit>(QStringLiteral("Text%1").arg(number)); }
+    QRadioButton *option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
+    QPushButton *button(int number) const { return control<QPushButton>(QStringLiteral("Command%1").arg(number)); }
+    void choose(int optionNumber) { QTest::mouseClick(option(optionNumber), Qt::LeftButton); }
+    // Shift+Insert, which the key filters let through.
+    void paste(int boxNumber, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        box(boxNumber)->setFocus();
+        QTest::keyClick(box(boxNumber), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(box(boxNumber)->text(), text);
+    }
+    void convert() { QTest::mouseClick(button(1), Qt::LeftButton); }
+    static QColor systemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
+
+    FakeDesktop m_desktop;
+    BaseConverterWindow *m_form = nullptr;
+};
+
+void TestForm3::init()
+{
+    m_desktop.reset();
+    m_form = new BaseConverterWindow(m_desktop);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TestForm3::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TestForm3::opensWithTheDecimalRowChosen()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("二进制&十进制转换器"));
+    QCOMPARE(m_form->size(), QSize(733, 226));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    QVERIFY(option(1)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    QVERIFY(box(1)->isEnabled());
+    QVERIFY(!box(2)->isEnabled());
+    QCOMPARE(box(1)->palette().color(QPalette::Base), systemColour(QPalette::Base));
+    QCOMPARE(box(2)->palette().color(QPalette::Base), systemColour(QPalette::Button));
+    for (int number = 1; number <= 2; ++number) {
+        QVERIFY(box(number + 2)->isReadOnly());
+        QCOMPARE(m_form->childAt(box(number)->geometry().center()), box(number));
+        QCOMPARE(box(number)->geometry().topLeft(), box(number + 2)->geometry().topLeft());
+    }
+}
+
+void TestForm3::onlyTheInstructionHasAFaceOfItsOwn()
+{
+    MainWindow main(m_desktop);
+    const QString mainBoxFace = QFontInfo(main.findChild<QLineEdit *>("Text1")->font()).family();
+    for (const char *name : { "Text1", "Text2", "Text3", "Text4", "Option1", "Option2", "Command1", "Command2" }) {
+        const QWidget *control = this->control<QWidget>(QLatin1String(name));
+        QVERIFY2(!control->font().families().contains(QStringLiteral("宋体")), name);
+        QCOMPARE(QFontInfo(control->font()).family(), mainBoxFace);
+    }
+    const QFont instruction = control<QLabel>("Label3")->font();
+    QVERIFY(instruction.families().contains(QStringLiteral("宋体")));
+    QCOMPARE(instruction.pointSize(), 9);
+    QVERIFY(instruction.bold());
+}
+
+void TestForm3::typedCharacters_data()
+{
+    QTest::addColumn<int>("boxNumber");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("shown");
+
+    QTestEventList digitsAndOthers;
+    digitsAndOthers.addKeyClicks("12x-. a`");
+    QTestEventList backspace;
+    backspace.addKeyClicks("12");
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList binaryBackspace;
+    binaryBackspace.addKeyClicks("10");
+    binaryBackspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList binaryAndOthers;
+    binaryAndOthers.addKeyClicks("01`a2b ");
+
+    QTest::newRow("decimal box takes only digits") << 1 << digitsAndOthers << "12";
+    QTest::newRow("backspace deletes in the decimal box") << 1 << backspace << "1";
+    QTest::newRow("binary box takes 0, 1, grave accent and a") << 2 << binaryAndOthers << "01`a";
+    QTest::newRow("backspace deletes in the binary box") << 2 << binaryBackspace << "1";
+}
+
+void TestForm3::typedCharacters()
+{
+    QFETCH(int, boxNumber);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, shown);
+
+    choose(boxNumber);
+    keys.simulate(box(boxNumber));
+    QCOMPARE(box(boxNumber)->text(), shown);
+}
+
+void TestForm3::fullBoxesMoveTheFocusOn_data()
+{
+    QTest::addColumn<int>("boxNumber");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("the ninth decimal digit goes on to 转换") << 1 << "999999999"
+                                                             << "Command1";
+    QTest::newRow("eight decimal digits stay") << 1 << "99999999"
+                                               << "Text1";
+    QTest::newRow("the thirtieth binary digit goes on to 转换") << 2 << Largest << "Command1";
+    QTest::newRow("twenty-nine binary digits stay") << 2 << Largest.left(29) << "Text2";
+}
+
+void TestForm3::fullBoxesMoveTheFocusOn()
+{
+    QFETCH(int, boxNumber);
+    QFETCH(QString, typed);
+    QFETCH(QString, focus);
+
+    choose(boxNumber);
+    box(boxNumber)->setFocus();
+    QTest::keyClicks(box(boxNumber), typed);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+}
+
+void TestForm3::enterOnConvertButtonConverts()
+{
+    box(1)->setFocus();
+    QTest::keyClicks(box(1), "999999999");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(box(4)->text(), Largest);
+}
+
+void TestForm3::conversions_data()
+{
+    QTest::addColumn<int>("optionNumber");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("decimal 999999999 is thirty binary digits") << 1 << "999999999" << Largest;
+    QTest::newRow("decimal 0 gives no binary digits") << 1 << "0"
+                                                      << "";
+    QTest::newRow("decimal 007 is 111") << 1 << "007"
+                                        << "111";
+    QTest::newRow("thirty binary digits are 999999999") << 2 << Largest << "999999999";
+    QTest::newRow("thirty ones are 2 to the 30th less 1") << 2 << QString(30, u'1') << "1073741823";
+    QTest::newRow("binary 0001 is 1") << 2 << "0001"
+                                      << "1";
+    QTest::newRow("binary 1a is 2") << 2 << "1a"
+                                    << "2";
+}
+
+void TestForm3::conversions()
+{
+    QFETCH(int, optionNumber);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+
+    const int input = optionNumber;
+    const int other = 3 - optionNumber;
+    choose(optionNumber);
+    QTest::keyClicks(box(input), typed);
+    convert();
+
+    QCOMPARE(box(input)->text(), typed);
+    QVERIFY(box(input)->isVisible());
+    QVERIFY(!box(other)->isVisible());
+    QCOMPARE(box(other + 2)->text(), result);
+    QCOMPARE(m_form->childAt(box(other)->geometry().center()), box(other + 2));
+    QVERIFY(m_desktop.messages.isEmpty());
+}
+
+void TestForm3::tooLongInputs_data()
+{
+    QTest::addColumn<int>("filledOption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("chosenOption");
+    QTest::addColumn<QString>("message");
+
+    const QString decimalMessage = QStringLiteral("十进制最大支持到999999999，请重新输入!");
+    const QString binaryMessage = QStringLiteral("二进制最大支持到111011100110101100100111111111，请重新输入!");
+    QTest::newRow("ten decimal digits") << 1 << "1234567890" << 1 << decimalMessage;
+    QTest::newRow("thirty-one binary digits") << 2 << Largest + "1" << 2 << binaryMessage;
+    QTest::newRow("ten decimal digits behind the chosen binary row") << 1 << "1234567890" << 2 << decimalMessage;
+    QTest::newRow("thirty-one binary digits behind the chosen decimal row") << 2 << Largest + "1" << 1 << binaryMessage;
+}
+
+void TestForm3::tooLongInputs()
+{
+    QFETCH(int, filledOption);
+    QFETCH(QString, typed);
+    QFETCH(int, chosenOption);
+    QFETCH(QString, message);
+
+    choose(filledOption);
+    QTest::keyClicks(box(filledOption), typed);
+    choose(chosenOption);
+    convert();
+
+    QCOMPARE(m_desktop.messages.size(), 1);
+    QCOMPARE(m_desktop.last().title, QStringLiteral("输入有误！"));
+    QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
+    QCOMPARE(m_desktop.last().text, message);
+    // The over-long row is the chosen one now, empty and ready for typing.
+    QVERIFY(option(filledOption)->isChecked());
+    QVERIFY(box(filledOption)->text().isEmpty());
+    QVERIFY(box(filledOption)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), box(filledOption));
+    QVERIFY(box(3)->text().isEmpty());
+    QVERIFY(box(4)->text().isEmpty());
+}
+
+void TestForm3::pastedInputThatIsNoNumber_data()
+{
+    QTest::addColumn<int>("optionNumber");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+
+    const QString decimalMessage = QStringLiteral("十进制只能输入-2147483648到2147483647之间的数，请重新输入!");
+    const QString binaryMessage = QStringLiteral("二进制只能输入0、1、`和a，请重新输入!");
+    QTest::newRow("decimal with a letter") << 1 << "12a" << decimalMessage;
+    QTest::newRow("decimal with a blank inside") << 1 << "1 2" << decimalMessage;
+    QTest::newRow("decimal with two points") << 1 << "1.2.3" << decimalMessage;
+    QTest::newRow("decimal in full-width digits") << 1 << "１２" << decimalMessage;
+    QTest::newRow("decimal beyond the long range") << 1 << "3e9" << decimalMessage;
+    QTest::newRow("decimal too large for any number") << 1 << "1e999" << decimalMessage;
+    QTest::newRow("binary with a 2") << 2 << "102" << binaryMessage;
+    QTest::newRow("binary with a blank") << 2 << "1 0" << binaryMessage;
+    QTest::newRow("binary with a b") << 2 << "1b" << binaryMessage;
+    QTest::newRow("binary with a Chinese character") << 2 << "1中" << binaryMessage;
+}
+
+void TestForm3::pastedInputThatIsNoNumber()
+{
+    QFETCH(int, optionNumber);
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+
+    choose(optionNumber);
+    paste(optionNumber, pasted);
+    convert();
+
+    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QCOMPARE(m_desktop.last().title, QStringLiteral("输入有误！"));
+    QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
+    QVERIFY(box(optionNumber)->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), box(optionNumber));
+    QVERIFY(box(1)->isVisible());
+    QVERIFY(box(2)->isVisible());
+    QVERIFY(box(3)->text().isEmpty());
+    QVERIFY(box(4)->text().isEmpty());
+}
+
+void TestForm3::pastedNumbersConvert_data()
+{
+    QTest::addColumn<int>("optionNumber");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("decimal with a leading blank") << 1 << " 12"
+                                                  << "1100";
+    QTest::newRow("decimal between blanks") << 1 << " 12 "
+                                            << "1100";
+    QTest::newRow("decimal after a tab") << 1 << "\t7"
+                                         << "111";
+    QTest::newRow("decimal with a plus sign") << 1 << "+5"
+                                              << "101";
+    QTest::newRow("decimal half rounds to even, down") << 1 << "12.5"
+                                                       << "1100";
+    QTest::newRow("decimal half rounds to even, up") << 1 << "13.5"
+                                                     << "1110";
+    QTest::newRow("decimal with an exponent") << 1 << "1e5"
+                                              << "11000011010100000";
+    QTest::newRow("decimal too small for a double is 0") << 1 << "2e-729"
+                                                         << "";
+    QTest::newRow("a negative decimal has no binary digits") << 1 << "-1"
+                                                             << "";
+    QTest::newRow("binary with grave accents and a") << 2 << "1`a1"
+                                                     << "9";
+}
+
+void TestForm3::pastedNumbersConvert()
+{
+    QFETCH(int, optionNumber);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+
+    const int other = 3 - optionNumber;
+    choose(optionNumber);
+    paste(optionNumber, pasted);
+    convert();
+
+    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(box(optionNumber)->text(), pasted);
+    QVERIFY(!box(other)->isVisible());
+    QCOMPARE(box(other + 2)->text(), result);
+}
+
+void TestForm3::longPastedTextIsKept_data()
+{
+    QTest::addColumn<int>("optionNumber");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("message");
+
+    const QString decimalMessage = QStringLiteral("十进制最大支持到999999999，请重新输入!");
+    const QString binaryMessage = QStringLiteral("二进制最大支持到111011100110101100100111111111，请重新输入!");
+    QTest::newRow("32767 decimal characters") << 1 << 32767 << decimalMessage;
+    QTest::newRow("32768 decimal characters") << 1 << 32768 << decimalMessage;
+    QTest::newRow("32768 binary characters") << 2 << 32768 << binaryMessage;
+    QTest::newRow("100000 binary characters") << 2 << 100000 << binaryMessage;
+}
+
+void TestForm3::longPastedTextIsKept()
+{
+    QFETCH(int, optionNumber);
+    QFETCH(int, length);
+    QFETCH(QString, message);
+
+    choose(optionNumber);
+    paste(optionNumber, QString(length, u'1'));
+    QCOMPARE(box(optionNumber)->text().size(), length);
+    convert();
+    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QVERIFY(box(optionNumber)->text().isEmpty());
+}
+
+void TestForm3::emptyRowDoesNothing()
+{
+    convert();
+    QVERIFY(m_desktop.messages.isEmpty());
+    QVERIFY(box(1)->isVisible());
+    QVERIFY(box(2)->isVisible());
+}
+
+void TestForm3::clearKeepsTheBinaryInputHidden()
+{
+    QTest::keyClicks(box(1), "255");
+    convert();
+    QTest::mouseClick(button(2), Qt::LeftButton);
+
+    for (int number = 1; number <= 4; ++number)
+        QVERIFY(box(number)->text().isEmpty());
+    QVERIFY(!box(2)->isVisible());
+    QCOMPARE(m_form->childAt(box(2)->geometry().center()), box(4));
+
+    choose(2);
+    QVERIFY(box(2)->isVisible());
+}
+
+void TestForm3::comingBackChoosesTheDecimalRow()
+{
+    choose(2);
+    QTest::keyClicks(box(2), "101");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.close();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+
+    QVERIFY(option(1)->isChecked());
+    QVERIFY(box(1)->isEnabled());
+    QVERIFY(!box(2)->isEnabled());
+    QCOMPARE(box(2)->palette().color(QPalette::Base), systemColour(QPalette::Button));
+    QCOMPARE(box(2)->text(), QStringLiteral("101"));
+}
+
+void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit_data()
+{
+    addProgramWindowRows();
+}
+
+void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit()
+{
+    QFETCH(QString, window);
+
+    choose(2);
+    QTest::keyClicks(box(2), "101");
+    QVERIFY(returnThroughProgramWindow(m_form, window, m_desktop));
+
+    QVERIFY(option(1)->isChecked());
+    QVERIFY(box(1)->isEnabled());
+    QVERIFY(!box(2)->isEnabled());
+}
+
+void TestForm3::ownMessageIsNoVisit()
+{
+    ActivatingDesktop desktop;
+    BaseConverterWindow form(desktop);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *option2 = form.findChild<QRadioButton *>("Option2");
+    QTest::mouseClick(option2, Qt::LeftButton);
+    QTest::keyClicks(form.findChild<QLineEdit *>("Text2"), Largest + "1");
+    QTest::mouseClick(form.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QCOMPARE(desktop.messages.size(), 1);
+    QVERIFY(option2->isChecked());
+    QCOMPARE(QApplication::focusWidget(), form.findChild<QLineEdit *>("Text2"));
+}
+
+void TestForm3::mainWindowOpensOneAndGetsTheFocusBack()
+{
+    cleanup();
+    MainWindow main(m_desktop);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto *mainOption1 = main.findChild<QRadioButton *>("Option1");
+    auto *mainOption3 = main.findChild<QRadioButton *>("Option3");
+
+    QTest::mouseClick(mainOption3, Qt::LeftButton);
+    QPointer<BaseConverterWindow> opened = openWindows<BaseConverterWindow>().value(0);
+    QVERIFY(opened);
+    QVERIFY(!opened->parentWidget());
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QTest::keyClicks(opened->findChild<QLineEdit *>("Text1"), "12");
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::mouseClick(mainOption3, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(openWindows<BaseConverterWindow>().size(), 1);
+
+    opened->close();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTRY_VERIFY(!opened);
+    QVERIFY(mainOption1->isChecked());
+    QCOMPARE(QApplication::focusWidget(), mainOption1);
+
+    // Opened again, it starts from empty boxes.
+    QTest::mouseClick(mainOption3, Qt::LeftButton);
+    opened = openWindows<BaseConverterWindow>().value(0);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QVERIFY(opened->findChild<QLineEdit *>("Text1")->text().isEmpty());
+    QVERIFY(opened->findChild<QRadioButton *>("Option1")->isChecked());
+}
+
+QTEST_MAIN(TestForm3)
+#include "tst_baseconverterwindow.moc"

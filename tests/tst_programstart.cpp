@@ -1,0 +1,107 @@
+#include "startup/programstart.h"
+#include "tests/support/fakedesktop.h"
+#include "tests/support/versionserver.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/about/newversionprompt.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString VersionPath = QStringLiteral("/version.txt");
+
+bool mainWindowVisible()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form1") && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestProgramStart : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void startShowsThePromptBeforeTheMainWindow();
+    void startWithoutNetworkShowsOnlyTheMainWindow();
+    void startWithoutTemporaryDirectoryWritesNoSupportFiles();
+
+private:
+    QStringList supportFiles() const { return QDir(m_temp.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_temp;
+    FakeDesktop m_desktop;
+};
+
+void TestProgramStart::initTestCase()
+{
+    QVERIFY(m_temp.isValid());
+    // Start-up writes the support files into the temporary directory; make that one ours.
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QCOMPARE(QDir::tempPath(), m_temp.path());
+}
+
+void TestProgramStart::init()
+{
+    m_desktop.reset();
+    QDir(m_temp.path()).removeRecursively();
+    QDir().mkpath(m_temp.path());
+}
+
+void TestProgramStart::startShowsThePromptBeforeTheMainWindow()
+{
+    VersionServer server;
+    server.publish(VersionPath, "19");
+    bool shownDuringCheck = true;
+    server.onRequest = [&] { shownDuringCheck = mainWindowVisible(); };
+
+    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, server.url(VersionPath)));
+
+    QCOMPARE(server.requests, 1);
+    QVERIFY(!shownDuringCheck);
+    QVERIFY(form1->isVisible());
+    NewVersionPrompt *prompt = form1->updateChecker().prompt();
+    QVERIFY(prompt);
+    QVERIFY(prompt->isVisible());
+    QVERIFY(prompt->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(supportFiles().size(), 19);
+}
+
+void TestProgramStart::startWithoutNetworkShowsOnlyTheMainWindow()
+{
+    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, VersionServer::refusingUrl()));
+
+    QVERIFY(form1->isVisible());
+    QVERIFY(!form1->updateChecker().prompt());
+    QVERIFY(m_desktop.messages.isEmpty());
+    QCOMPARE(supportFiles().size(), 19);
+}
+
+void TestProgramStart::startWithoutTemporaryDirectoryWritesNoSupportFiles()
+{
+    const QString work = QDir(m_temp.path()).filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    const QString previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+    qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
+
+    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, VersionServer::refusingUrl()));
+
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QDir::setCurrent(previousDirectory);
+    QVERIFY(form1->isVisible());
+    QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(supportFiles(), QStringList());
+}
+
+QTEST_MAIN(TestProgramStart)
+#include "tst_programstart.moc"

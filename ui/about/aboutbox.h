@@ -1,0 +1,36 @@
+#pragma once
+
+// The About box: name, version, description and the maker's contact lines, with the
+// on-demand update check and a link to the maker's web site. It stays where it opened and
+// has no taskbar button of its own.
+
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+class Desktop;
+class UpdateChecker;
+
+namespace Ui {
+class frmAbout;
+}
+
+class AboutBox : public QWidget {
+    Q_OBJECT
+public:
+    AboutBox(Desktop &desktop, UpdateChecker &updateChecker, QWidget *parent = nullptr);
+    ~AboutBox() override;
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void showMakerDetails();
+    void checkForUpdate();
+
+    std::unique_ptr<Ui::frmAbout> ui;
+    Desktop &m_desktop;
+    UpdateChecker &m_updateChecker;
+    QPoint m_place;
+};

@@ -1,0 +1,58 @@
+#include "ui/about/updatechecker.h"
+
+#include "resources/siteconfig.h"
+#include "resources/texts.h"
+#include "ui/kit/desktop.h"
+#include "ui/about/newversionprompt.h"
+#include "ui/kit/windowsetup.h"
+
+
+UpdateChecker::UpdateChecker(Desktop &desktop)
+    : m_desktop(desktop)
+    , m_versionUrl(SiteConfig::VersionUrl.toString())
+{
+}
+
+UpdateChecker::~UpdateChecker()
+{
+    delete m_prompt.data();
+}
+
+NewVersionPrompt *UpdateChecker::prompt() const
+{
+    return m_prompt.data();
+}
+
+void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
+{
+    namespace T = Texts::Update;
+    // The wait lets window-system events such as closing a window through, so the window
+    // that asked may be gone when the answer comes; its messages then go unsaid.
+    const QPointer<QWidget> parent(messageParent);
+    const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
+    const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, timeout);
+    const bool tell = mode == CheckMode::Interactive && parent == messageParent;
+    switch (outcome) {
+    case net::UpdateOutcome::NoNetwork:
+        if (tell)
+            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNetwork);
+        break;
+    case net::UpdateOutcome::SameVersion:
+        if (tell)
+            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNewVersion);
+        break;
+    case net::UpdateOutcome::NewVersion:
+        showPrompt();
+        break;
+    }
+}
+
+void UpdateChecker::showPrompt()
+{
+    if (!m_prompt) {
+        m_prompt = new NewVersionPrompt(m_desktop);
+        m_prompt->setAttribute(Qt::WA_DeleteOnClose);
+        centreOnScreen(m_prompt);
+    }
+    bringToFront(m_prompt);
+}

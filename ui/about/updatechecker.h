@@ -1,0 +1,47 @@
+#pragma once
+
+// The update check as the windows run it: silently while the main window loads, or on
+// demand from the About box, where it also says when the network failed or nothing is new.
+// A different published version brings up the one new-version prompt.
+
+#include "net/updatecheck.h"
+
+#include <QPointer>
+#include <QStringView>
+#include <QUrl>
+
+#include <chrono>
+#include <optional>
+
+class Desktop;
+class NewVersionPrompt;
+class QWidget;
+
+enum class CheckMode { Silent, Interactive };
+
+class UpdateChecker {
+public:
+    explicit UpdateChecker(Desktop &desktop);
+    ~UpdateChecker();
+    UpdateChecker(const UpdateChecker &) = delete;
+    UpdateChecker &operator=(const UpdateChecker &) = delete;
+
+    void setVersionUrl(const QUrl &url) { m_versionUrl = url; }
+    // Replaces the bounds of both modes (net::DownloadTimeout silent, net::InteractiveTimeout
+    // on demand).
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+
+    // Messages of the interactive mode belong to messageParent.
+    void checkForUpdate(CheckMode mode, QWidget *messageParent = nullptr);
+
+    // The open new-version prompt, or null.
+    NewVersionPrompt *prompt() const;
+
+private:
+    void showPrompt();
+
+    Desktop &m_desktop;
+    QUrl m_versionUrl;
+    std::optional<std::chrono::milliseconds> m_timeout;
+    QPointer<NewVersionPrompt> m_prompt;
+};

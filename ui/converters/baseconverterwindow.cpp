@@ -1,0 +1,178 @@
+#include "ui/converters/baseconverterwindow.h"
+
+#include "ui_baseconverterwindow.h"
+
+#include "arith/binarydigits.h"
+#include "arith/numberconversion.h"
+#include "resources/texts.h"
+#include "ui/kit/desktop.h"
+#include "ui/kit/keyfilters.h"
+#include "ui/kit/windowsetup.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DecimalLengthLimit = 9;
+constexpr int BinaryLengthLimit = 30;
+
+bool binaryCharacter(int code)
+{
+    return code == 8 || KeyFilters::binaryDigits(code);
+}
+
+// What the binary key filter lets into the box, leaving out backspace.
+bool isBinaryInput(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return KeyFilters::binaryDigits(c.unicode()); });
+}
+
+} // namespace
+
+BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::Form3>())
+    , m_desktop(desktop)
+    , m_activation(this)
+{
+    registerFontFallbacks();
+    ui->setupUi(this);
+    fixWindowFrame(this);
+    // The inputs lie in front of the results at the same places.
+    ui->Text1->raise();
+    ui->Text2->raise();
+    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text4 })
+        ConverterWindow::liftLengthLimit(box);
+
+    KeyFilters::filterTypedCharacters(ui->Text1, this);
+    KeyFilters::filterTypedCharacters(ui->Text2, this);
+    connect(ui->Text1, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.size() >= DecimalLengthLimit)
+            ui->Command1->setFocus();
+    });
+    connect(ui->Text2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.size() >= BinaryLengthLimit)
+            ui->Command1->setFocus();
+    });
+
+    tabToCheckedOptionOnly({ ui->Option1, ui->Option2 });
+    connect(ui->Option1, &QRadioButton::clicked, this, &BaseConverterWindow::setUpDecimalRow);
+    connect(ui->Option2, &QRadioButton::clicked, this, &BaseConverterWindow::setUpBinaryRow);
+    connect(ui->Command1, &QPushButton::clicked, this, &BaseConverterWindow::convert);
+    connect(ui->Command2, &QPushButton::clicked, this, &BaseConverterWindow::clearAll);
+
+    ui->Text1->setFocus();
+}
+
+bool BaseConverterWindow::event(QEvent *event)
+{
+    if (m_activation.isNewVisit(event))
+        selectFirstRow();
+    return QWidget::event(event);
+}
+
+bool BaseConverterWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ui->Text1 || watched == ui->Text2)) {
+        const std::optional<int> code = KeyFilters::typedCharacterCode(static_cast<const QKeyEvent &>(*event));
+        if (code && !(watched == ui->Text1 ? KeyFilters::decimalDigits(*code) : binaryCharacter(*code)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BaseConverterWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}
+
+void BaseConverterWindow::selectFirstRow()
+{
+    if (ui->Option1->isChecked())
+        return;
+    ui->Option1->setChecked(true);
+    setUpDecimalRow();
+}
+
+void BaseConverterWindow::setUpDecimalRow()
+{
+    ConverterWindow::setInputEnabled(ui->Text1, true);
+    ConverterWindow::setInputEnabled(ui->Text2, false);
+    ui->Text1->show();
+}
+
+void BaseConverterWindow::setUpBinaryRow()
+{
+    ConverterWindow::setInputEnabled(ui->Text2, true);
+    ConverterWindow::setInputEnabled(ui->Text1, false);
+    ui->Text2->show();
+}
+
+void BaseConverterWindow::convert()
+{
+    namespace T = Texts::BaseConverterWindow;
+    if (ui->Text1->text().size() > DecimalLengthLimit) {
+        rejectInput(ui->Option1, ui->Text1, T::DecimalTooLong);
+        return;
+    }
+    if (ui->Text2->text().size() > BinaryLengthLimit) {
+        rejectInput(ui->Option2, ui->Text2, T::BinaryTooLong);
+        return;
+    }
+    if (ui->Option1->isChecked() && ui->Text1->text().isEmpty())
+        return;
+    if (ui->Option2->isChecked() && ui->Text2->text().isEmpty())
+        return;
+
+    if (ui->Option1->isChecked()) {
+        // Pasted text may hold blanks around the number, a sign, a fraction or an exponent,
+        // which the long conversion takes as they are (a negative number has no digits).
+        const std::optional<std::int32_t> value = arith::toLong(ui->Text1->text().toStdString());
+        if (!value) {
+            rejectInput(ui->Option1, ui->Text1, T::DecimalNotNumber);
+            return;
+        }
+        ui->Text4->setText(QString::fromStdString(arith::toBinaryDigits(*value)));
+        ui->Text2->hide();
+    }
+    if (ui->Option2->isChecked()) {
+        // Thirty places of at most 1 always fit.
+        const std::optional<std::int32_t> value
+            = isBinaryInput(ui->Text2->text()) ? arith::fromBinaryDigits(ui->Text2->text().toStdString()) : std::nullopt;
+        if (!value) {
+            rejectInput(ui->Option2, ui->Text2, T::BinaryNotDigits);
+            return;
+        }
+        ui->Text3->setText(QString::number(*value));
+        ui->Text1->hide();
+    }
+}
+
+void BaseConverterWindow::rejectInput(QRadioButton *option, QLineEdit *input, QStringView message)
+{
+    m_activation.showMessage(
+        [&] { m_desktop.inform(this, MessageIcon::Exclamation, Texts::BaseConverterWindow::InputErrorTitle, message); });
+    if (!option->isChecked()) {
+        option->setChecked(true);
+        if (option == ui->Option1)
+            setUpDecimalRow();
+        else
+            setUpBinaryRow();
+    }
+    input->clear();
+    input->setFocus();
+}
+
+void BaseConverterWindow::clearAll()
+{
+    ui->Text1->clear();
+    ui->Text2->clear();
+    ui->Text3->clear();
+    ui->Text4->clear();
+}
+
+BaseConverterWindow::~BaseConverterWindow() = default;

@@ -1,0 +1,50 @@
+#include "ui/converters/converterwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+#include <QWindow>
+
+#include <limits>
+
+namespace ConverterWindow {
+
+void setInputEnabled(QLineEdit *box, bool enabled)
+{
+    box->setEnabled(enabled);
+    const QColor background = QApplication::palette().color(enabled ? QPalette::Base : QPalette::Button);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    box->setPalette(palette);
+}
+
+void liftLengthLimit(QLineEdit *box)
+{
+    box->setMaxLength(std::numeric_limits<int>::max());
+}
+
+ActivationTracker::ActivationTracker(QWidget *window)
+    : m_window(window)
+{
+    QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, &m_watch, [this](QWindow *active) { noteActiveWindow(active); });
+}
+
+bool ActivationTracker::isNewVisit(const QEvent *event)
+{
+    if (event->type() != QEvent::WindowActivate)
+        return false;
+    const bool visit = m_leftForOwnWindow;
+    m_leftForOwnWindow = false;
+    return visit;
+}
+
+void ActivationTracker::noteActiveWindow(QWindow *active)
+{
+    // No active window: another application has the activation.
+    if (active && !m_inMessage && active != m_window->windowHandle())
+        m_leftForOwnWindow = true;
+}
+
+} // namespace ConverterWindow

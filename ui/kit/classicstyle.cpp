@@ -1,0 +1,125 @@
+#include "ui/kit/classicstyle.h"
+
+#include "ui/kit/windowsetup.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// The caption's text starts this far from the frame's left edge...
+constexpr int CaptionLeft = 8;
+// ...and the border line stops this far short of it on either side.
+constexpr int CaptionGap = 2;
+
+const QString ChineseFace = QStringLiteral("Noto Sans CJK SC");
+constexpr int DefaultPointSize = 9;
+
+// The top border line runs through the middle of the caption's line.
+int borderOffset(const QStyleOptionComplex *option)
+{
+    return option->fontMetrics.height() / 2;
+}
+
+// The etched edge of the classic toolkit: a shadow line with a highlight line just inside
+// it at the top and left and just outside it at the bottom and right.
+void drawEtchedRect(QPainter *painter, const QRect &r, const QPalette &palette)
+{
+    painter->setPen(palette.color(QPalette::Light));
+    painter->drawLine(r.left() + 1, r.top() + 1, r.right(), r.top() + 1);
+    painter->drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom());
+    painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    painter->drawLine(r.right(), r.top(), r.right(), r.bottom());
+    painter->setPen(palette.color(QPalette::Dark));
+    painter->drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    painter->drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    painter->drawLine(r.left(), r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    painter->drawLine(r.right() - 1, r.top(), r.right() - 1, r.bottom() - 1);
+}
+
+// Message boxes and other widgets of Qt's own name their labels "qt_..."; they keep Qt's look.
+bool isFormLabel(const QLabel *label)
+{
+    return !label->isWindow() && !label->objectName().startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+ClassicStyle::ClassicStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+void ClassicStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || !isFormLabel(label))
+        return;
+    label->setAlignment((label->alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+}
+
+QRect ClassicStyle::subControlRect(
+    ComplexControl control, const QStyleOptionComplex *option, SubControl subControl, const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox))
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+
+    const QRect &r = option->rect;
+    const QFontMetrics &metrics = option->fontMetrics;
+    switch (subControl) {
+    case SC_GroupBoxFrame:
+        return r.adjusted(0, borderOffset(option), 0, 0);
+    case SC_GroupBoxLabel: {
+        if (box->text.isEmpty())
+            return {};
+        const int width = metrics.size(Qt::TextShowMnemonic, box->text).width();
+        return QRect(r.left() + CaptionLeft, r.top(), std::min(width, r.width() - 2 * CaptionLeft), metrics.height());
+    }
+    case SC_GroupBoxContents:
+        return r.adjusted(2, box->text.isEmpty() ? borderOffset(option) + 2 : metrics.height(), -2, -2);
+    default:
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    }
+}
+
+void ClassicStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+
+    painter->save();
+    const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    if (box->subControls & SC_GroupBoxFrame) {
+        QRegion clip(option->rect);
+        if (!caption.isEmpty())
+            clip -= caption.adjusted(-CaptionGap, 0, CaptionGap, 0);
+        painter->setClipRegion(clip);
+        drawEtchedRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), option->palette);
+        painter->setClipping(false);
+    }
+    if ((box->subControls & SC_GroupBoxLabel) && !caption.isEmpty()) {
+        proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, option->palette,
+            option->state & State_Enabled, box->text, QPalette::WindowText);
+    }
+    painter->restore();
+}
+
+void installClassicLook()
+{
+    registerFontFallbacks();
+    if (!qobject_cast<ClassicStyle *>(QApplication::style()))
+        QApplication::setStyle(new ClassicStyle);
+    QFont font(ChineseFace);
+    font.setPointSize(DefaultPointSize);
+    QApplication::setFont(font);
+}

@@ -1,0 +1,443 @@
+#include "ui/mainwindow/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "arith/numberconversion.h"
+#include "report/reportfile.h"
+#include "report/tablefile.h"
+#include "resources/siteconfig.h"
+#include "resources/texts.h"
+#include "ui/kit/desktop.h"
+#include "ui/converters/maskconverterwindow.h"
+#include "ui/converters/baseconverterwindow.h"
+#include "ui/about/aboutbox.h"
+#include "ui/kit/keyfilters.h"
+#include "ui/kit/sitelink.h"
+#include "ui/subnetlist/subnetlistmimedata.h"
+#include "ui/kit/windowsetup.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int OctetAdvanceLength = 3;
+// Listing more subnets than this asks the user first.
+constexpr double AskAboveCount = 500;
+
+QStringView rejectionMessage(arith::PlanRejection rejection)
+{
+    using arith::PlanRejection;
+    namespace T = Texts::MainWindow;
+    switch (rejection) {
+    case PlanRejection::CountEmpty:
+        return {};
+    case PlanRejection::FirstOctetEmpty:
+    case PlanRejection::SecondOctetEmpty:
+    case PlanRejection::ThirdOctetEmpty:
+        return T::EnterAddress;
+    case PlanRejection::ClassD:
+        return T::ClassDNotSupported;
+    case PlanRejection::ClassE:
+        return T::ClassENotSupported;
+    case PlanRejection::FirstOctetInvalid:
+        return T::EnterValidAddress;
+    case PlanRejection::SecondOctetInvalid:
+    case PlanRejection::ThirdOctetInvalid:
+        return T::AddressInvalid;
+    case PlanRejection::CountInvalid:
+        return T::CountAboveZero;
+    case PlanRejection::TooManySubnets:
+        return T::TooManySubnets;
+    }
+    return {};
+}
+
+QString number(long long value)
+{
+    return QString::number(value);
+}
+
+// The messages of saving one of the files in the current directory.
+struct SavedFileTexts {
+    QStringView readOnly;
+    QStringView cannotWrite;
+    QStringView cannotWriteInPlace;
+    QStringView openQuestion;
+    QStringView viewerFailed;
+};
+
+constexpr SavedFileTexts ReportTexts {
+    Texts::MainWindow::SaveFailedReadOnly,
+    Texts::MainWindow::SaveFailedCannotWrite,
+    Texts::MainWindow::SaveFailedInPlace,
+    Texts::MainWindow::OpenReportQuestion,
+    Texts::MainWindow::ViewerFailed,
+};
+
+constexpr SavedFileTexts TableTexts {
+    Texts::MainWindow::TableFailedReadOnly,
+    Texts::MainWindow::TableFailedCannotWrite,
+    Texts::MainWindow::TableFailedInPlace,
+    Texts::MainWindow::OpenTableQuestion,
+    Texts::MainWindow::TableViewerFailed,
+};
+
+QStringView saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
+{
+    switch (error) {
+    case report::SaveError::ReadOnlyFile:
+        return texts.readOnly;
+    case report::SaveError::CannotCreate:
+        return Texts::MainWindow::SaveFailedCannotCreate;
+    case report::SaveError::CannotWrite:
+        return texts.cannotWrite;
+    case report::SaveError::CannotWriteInPlace:
+        return texts.cannotWriteInPlace;
+    }
+    return texts.cannotWrite;
+}
+
+// After a save: the failure's message, or the question whether to open the file, which
+// open then opens.
+void offerSavedFile(Desktop &desktop, QWidget *parent, std::optional<report::SaveError> error,
+    const SavedFileTexts &texts, const std::function<bool()> &open)
+{
+    namespace T = Texts::MainWindow;
+    if (error)
+        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error, texts));
+    else if (desktop.ask(parent, texts.openQuestion) && !open())
+        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, texts.viewerFailed);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::Form1>())
+    , m_desktop(desktop)
+{
+    registerFontFallbacks();
+    ui->setupUi(this);
+    ui->Text12->setDesktop(&m_desktop);
+    fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
+    // Designer stores whole point sizes only.
+    QFont headingFont = ui->Label1->font();
+    headingFont.setPointSizeF(10.5);
+    ui->Label1->setFont(headingFont);
+    // The frames' face is meant for their titles, labels and buttons; these keep the platform's.
+    for (QWidget *control :
+        std::initializer_list<QWidget *> { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7,
+            ui->Text8, ui->Text9, ui->Text10, ui->Text11, ui->Text12, ui->Label2, ui->Label7, ui->Command6 })
+        control->setFont(QApplication::font(control));
+    tabToCheckedOptionOnly({ ui->Option1, ui->Option2, ui->Option3 });
+    showMakerDetails();
+    // The version texts are the build's; the form's are only for the designer.
+    setWindowTitle(Texts::Version::MainWindowTitle.toString());
+    ui->Label15->setText(Texts::Version::MainWindowLabel.toString());
+    connectInputBoxes();
+
+    connect(ui->Command1, &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(ui->Command2, &QPushButton::clicked, this, &MainWindow::clearInput);
+    connect(ui->Command3, &QPushButton::clicked, this, &MainWindow::showNote);
+    connect(ui->Command4, &QPushButton::clicked, this, &MainWindow::copyList);
+    connect(ui->Command6, &QPushButton::clicked, this, [this] { showSideWindow(m_about, m_desktop, m_updateChecker); });
+    connect(ui->Option2, &QRadioButton::clicked, this, &MainWindow::openMaskConverter);
+    connect(ui->Option3, &QRadioButton::clicked, this, &MainWindow::openBaseConverter);
+    makeSiteLink(ui->Label17, m_desktop, SiteConfig::HomeUrl);
+    connect(ui->Command5, &QPushButton::clicked, this, &MainWindow::saveReport);
+    connect(ui->Text12, &SubnetListView::exportTableRequested, this, &MainWindow::exportTable);
+
+    ui->Text1->setFocus();
+}
+
+MainWindow::~MainWindow()
+{
+    closeSideWindows();
+}
+
+void MainWindow::showMakerDetails()
+{
+    const QString home = SiteConfig::HomeUrl.toString();
+    const QString shownAddress = QUrl(home).host();
+    ui->Frame3->setTitle(Texts::Maker::Credit.toString().arg(SiteConfig::Maker));
+    // Without a name of its own a frame inside a frame is announced by the outer one's title.
+    ui->Frame3->setAccessibleName(ui->Frame3->title());
+    ui->Label18->setText(Texts::Maker::EmailLabel.toString() + SiteConfig::Email.toString());
+    ui->Label17->setText(shownAddress);
+    ui->Label17->setToolTip(Texts::Maker::VisitTooltip.toString() + shownAddress);
+}
+
+void MainWindow::connectInputBoxes()
+{
+    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text5 })
+        KeyFilters::filterTypedCharacters(box, this);
+
+    connect(ui->Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text1, ui->Text2); });
+    connect(ui->Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text2, ui->Text3); });
+    connect(ui->Text3, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text3, ui->Text5); });
+    connect(ui->Text5, &QLineEdit::textChanged, this, &MainWindow::countChanged);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
+        if (box) {
+            handleKeyDown(box, keyEvent);
+            const std::optional<int> code = KeyFilters::typedCharacterCode(keyEvent);
+            if (code && !KeyFilters::decimalDigits(*code))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Arrow keys, Backspace in an empty box and Enter in the count box. The key still reaches
+// the box afterwards, unless the character filter discards it.
+void MainWindow::handleKeyDown(QLineEdit *box, const QKeyEvent &event)
+{
+    struct Move {
+        QLineEdit *from;
+        int key;
+        QLineEdit *to;
+    };
+    const Move moves[] = {
+        { ui->Text1, Qt::Key_Right, ui->Text2 },
+        { ui->Text1, Qt::Key_Down, ui->Text5 },
+        { ui->Text2, Qt::Key_Left, ui->Text1 },
+        { ui->Text2, Qt::Key_Right, ui->Text3 },
+        { ui->Text2, Qt::Key_Down, ui->Text5 },
+        { ui->Text3, Qt::Key_Left, ui->Text2 },
+        { ui->Text3, Qt::Key_Down, ui->Text5 },
+        { ui->Text3, Qt::Key_Right, ui->Text5 },
+        { ui->Text5, Qt::Key_Up, ui->Text1 },
+        { ui->Text5, Qt::Key_Left, ui->Text3 },
+    };
+    for (const Move &move : moves) {
+        if (move.from == box && move.key == event.key()) {
+            move.to->setFocus();
+            return;
+        }
+    }
+
+    if (event.key() == Qt::Key_Backspace && box->text().isEmpty()) {
+        QLineEdit *previous = box == ui->Text2 ? ui->Text1
+            : box == ui->Text3                 ? ui->Text2
+            : box == ui->Text5                 ? ui->Text3
+                                              : nullptr;
+        if (previous) {
+            previous->setFocus();
+            selectToEnd(previous);
+            return;
+        }
+    }
+
+    if (box == ui->Text5 && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
+        calculate();
+}
+
+void MainWindow::advanceWhenFull(QLineEdit *box, QWidget *next)
+{
+    if (box->text().size() >= OctetAdvanceLength)
+        next->setFocus();
+}
+
+void MainWindow::countChanged()
+{
+    if (ui->Text5->text().isEmpty()) {
+        ui->Label10->show();
+        ui->Text5->setFocus();
+    } else {
+        ui->Label10->hide();
+    }
+    if (ui->Text5->text() == QLatin1String("0")) {
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle, Texts::MainWindow::CountAboveZero);
+        ui->Text5->clear();
+    }
+}
+
+void MainWindow::calculate()
+{
+    ui->Text12->clear();
+
+    const std::string first = ui->Text1->text().toStdString();
+    const std::string second = ui->Text2->text().toStdString();
+    const std::string third = ui->Text3->text().toStdString();
+    const std::string count = ui->Text5->text().toStdString();
+    const arith::PlanOutcome outcome = arith::planSubnets({ first, second, third, count });
+
+    if (outcome.networkText) {
+        ui->Label2->setText(QString::fromStdString(*outcome.networkText));
+        ui->Label7->setText(QString::fromStdString(outcome.networkClass->classLetter));
+        ui->Label7->adjustSize();
+    }
+    if (outcome.rejection) {
+        reject(*outcome.rejection);
+        return;
+    }
+    showPlan(*outcome.plan);
+    listSubnets({ first, second, third }, *outcome.networkClass, outcome.plan->subnetBits, count);
+}
+
+// The list keeps the octets as they are now; editing the boxes later does not change it.
+void MainWindow::listSubnets(
+    arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count)
+{
+    const std::optional<double> requested = arith::toReal(count);
+    if (requested && *requested > AskAboveCount && !m_desktop.ask(this, Texts::MainWindow::ListAllQuestion))
+        return;
+    ui->Text12->setList(arith::SubnetList(std::move(octets), networkClass.classHostBits, subnetBits));
+}
+
+void MainWindow::reject(arith::PlanRejection rejection)
+{
+    const arith::RejectionResponse response = arith::responseTo(rejection);
+    if (response.hasMessage)
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle, rejectionMessage(rejection));
+    if (response.emptiesOctets) {
+        ui->Text1->clear();
+        ui->Text2->clear();
+        ui->Text3->clear();
+    }
+    if (response.emptiesCount)
+        ui->Text5->clear();
+    if (response.focus)
+        inputBox(*response.focus)->setFocus();
+}
+
+void MainWindow::showPlan(const arith::SubnetPlan &plan)
+{
+    ui->Text6->setText(QString::fromStdString(plan.maskText));
+    ui->Text7->setText(number(plan.hostsPerSubnet));
+    ui->Text8->setText(number(plan.subnetBits));
+    ui->Text9->setText(number(plan.maxSubnets));
+    ui->Text10->setText(number(plan.hostBits));
+    ui->Text11->setText(number(plan.hostsPerSubnet));
+}
+
+QLineEdit *MainWindow::inputBox(arith::InputBox box) const
+{
+    switch (box) {
+    case arith::InputBox::FirstOctet:
+        return ui->Text1;
+    case arith::InputBox::SecondOctet:
+        return ui->Text2;
+    case arith::InputBox::ThirdOctet:
+        return ui->Text3;
+    case arith::InputBox::Count:
+        return ui->Text5;
+    }
+    return ui->Text1;
+}
+
+void MainWindow::clearInput()
+{
+    ui->Text1->clear();
+    ui->Text2->clear();
+    ui->Text3->clear();
+    ui->Text5->clear();
+}
+
+void MainWindow::showNote()
+{
+    m_desktop.inform(this, MessageIcon::Information, Texts::MainWindow::NoteTitle, Texts::MainWindow::Note);
+}
+
+void MainWindow::copyList()
+{
+    if (ui->Text12->isEmpty()) {
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle, Texts::MainWindow::NothingToCopy);
+        return;
+    }
+    // The clipboard keeps its own copy of the list model; the text is made when pasted.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(new SubnetListMimeData(ui->Text12->list()));
+    m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::SuccessTitle, Texts::MainWindow::Copied);
+}
+
+void MainWindow::saveReport()
+{
+    namespace T = Texts::MainWindow;
+    if (ui->Text6->text().isEmpty()) {
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
+        return;
+    }
+    const report::ReportFields fields {
+        ui->Label2->text(),
+        ui->Label7->text(),
+        ui->Text5->text(),
+        ui->Text6->text(),
+        ui->Text7->text(),
+        ui->Text8->text(),
+        ui->Text9->text(),
+        ui->Text10->text(),
+        ui->Text11->text(),
+        ui->Text12->list(),
+    };
+    const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
+    offerSavedFile(
+        m_desktop, this, report::writeReport(path, fields), ReportTexts, [&] { return m_desktop.openTextFile(path); });
+}
+
+void MainWindow::exportTable()
+{
+    namespace T = Texts::MainWindow;
+    if (ui->Text12->isEmpty()) {
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
+        return;
+    }
+    const QString path = QDir::current().absoluteFilePath(Texts::Table::FileName.toString());
+    offerSavedFile(m_desktop, this, report::writeTable(path, ui->Text12->list()), TableTexts,
+        [&] { return m_desktop.openDocument(path); });
+}
+
+void MainWindow::openMaskConverter()
+{
+    showSideWindow(m_form2, m_desktop);
+    connect(m_form2, &MaskConverterWindow::closed, this, &MainWindow::selectOwnTool, Qt::UniqueConnection);
+}
+
+void MainWindow::openBaseConverter()
+{
+    showSideWindow(m_form3, m_desktop);
+    connect(m_form3, &BaseConverterWindow::closed, this, &MainWindow::selectOwnTool, Qt::UniqueConnection);
+}
+
+void MainWindow::selectOwnTool()
+{
+    activateWindow();
+    ui->Option1->setFocus();
+    ui->Option1->setChecked(true);
+}
+
+void MainWindow::forgetClosedSideWindows()
+{
+    m_sideWindows.erase(std::remove(m_sideWindows.begin(), m_sideWindows.end(), nullptr), m_sideWindows.end());
+}
+
+void MainWindow::closeSideWindows()
+{
+    // The side windows go with the main window, without running their own closing handlers.
+    for (QPointer<QWidget> &window : m_sideWindows)
+        delete window.data();
+    m_sideWindows.clear();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    closeSideWindows();
+    event->accept();
+    QCoreApplication::quit();
+}

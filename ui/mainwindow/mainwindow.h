@@ -1,0 +1,88 @@
+#pragma once
+
+// The main window: input of the network and the subnet count, the plan's results, the
+// subnet list, and the buttons that open the side tools.
+
+#include "arith/subnetlist.h"
+#include "arith/subnetplan.h"
+#include "ui/about/updatechecker.h"
+#include "ui/kit/windowsetup.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include <vector>
+
+class Desktop;
+class AboutBox;
+class MaskConverterWindow;
+class BaseConverterWindow;
+class QKeyEvent;
+class QLineEdit;
+
+namespace Ui {
+class Form1;
+}
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(Desktop &desktop, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The calculation behind 计算 and Enter in the count box.
+    void calculate();
+
+    // The update check that start-up runs silently and the About box on demand.
+    UpdateChecker &updateChecker() { return m_updateChecker; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showMakerDetails();
+    void connectInputBoxes();
+    void handleKeyDown(QLineEdit *box, const QKeyEvent &event);
+    void advanceWhenFull(QLineEdit *box, QWidget *next);
+    void countChanged();
+    void reject(arith::PlanRejection rejection);
+    void showPlan(const arith::SubnetPlan &plan);
+    QLineEdit *inputBox(arith::InputBox box) const;
+
+    void clearInput();
+    void showNote();
+    void copyList();
+    void listSubnets(
+        arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count);
+    void saveReport();
+    void exportTable();
+    void openMaskConverter();
+    void openBaseConverter();
+    // A closed converter hands the focus back to the first tool option, which selects it.
+    void selectOwnTool();
+
+    // Shows the one instance of a side window, creating it when it is not open.
+    template <typename Window, typename... Args>
+    void showSideWindow(QPointer<Window> &window, Args &&...args)
+    {
+        if (!window) {
+            window = new Window(std::forward<Args>(args)...);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            forgetClosedSideWindows();
+            m_sideWindows.emplace_back(window.data());
+        }
+        bringToFront(window);
+    }
+    void forgetClosedSideWindows();
+    void closeSideWindows();
+
+    std::unique_ptr<Ui::Form1> ui;
+    Desktop &m_desktop;
+    std::vector<QPointer<QWidget>> m_sideWindows;
+    UpdateChecker m_updateChecker { m_desktop };
+    QPointer<AboutBox> m_about;
+    QPointer<MaskConverterWindow> m_form2;
+    QPointer<BaseConverterWindow> m_form3;
+};

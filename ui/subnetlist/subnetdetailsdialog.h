@@ -1,0 +1,23 @@
+#pragma once
+
+// 子网详情: a small box with one subnet's place in the list, its addresses, mask, wildcard
+// mask and number of usable hosts, each selectable for copying.
+
+#include "arith/subnetdetails.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class SubnetDetailsDialog;
+}
+
+class SubnetDetailsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SubnetDetailsDialog(const arith::SubnetDetails &details, QWidget *parent = nullptr);
+    ~SubnetDetailsDialog() override;
+
+private:
+    std::unique_ptr<Ui::SubnetDetailsDialog> ui;
+};

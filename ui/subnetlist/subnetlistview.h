@@ -1,0 +1,130 @@
+#pragma once
+
+// The main window's read-only list of subnets. It shows an arith::SubnetList and draws
+// only the lines in view, so a list of four million lines costs what four lines cost.
+// It behaves like a read-only multi-line text box: a blinking caret, characters selected
+// by mouse and Shift, double-click on an address, the empty line after the last CR LF, and
+// copying with CR LF between lines. A copy is formatted only when something pastes it.
+// Its context menu and keys also open the details of the subnet at the caret (Enter) and
+// the find dialog (Ctrl+F); its tooltips give each line's host range and broadcast.
+
+#include "arith/subnetlist.h"
+#include "ui/subnetlist/listselection.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPointer>
+#include <QString>
+
+class Desktop;
+class QDialog;
+class QMenu;
+class QPainter;
+class QMimeData;
+class SubnetFindDialog;
+
+// A place in the list's text: before character column of line. Line list().count() is the
+// empty line after the last CR LF.
+using TextPosition = arith::TextPosition;
+
+class SubnetListView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit SubnetListView(QWidget *parent = nullptr);
+    ~SubnetListView() override;
+
+    // Where the find dialog's messages go; without it the dialog does nothing.
+    void setDesktop(Desktop *desktop) { m_desktop = desktop; }
+
+    void clear();
+    bool isEmpty() const;
+    // Shows a new list, nothing selected, the caret on the empty line after it and in view.
+    void setList(arith::SubnetList list);
+    const arith::SubnetList &list() const { return m_list; }
+
+    // The selected characters, CR LF between lines; empty when nothing is selected.
+    QString selectedText() const;
+    bool hasSelection() const { return m_selection.hasSelection(); }
+    void selectAll();
+    // Puts the selection on the clipboard; does nothing when nothing is selected.
+    void copy() const;
+
+    TextPosition caretPosition() const { return m_selection.caret(); }
+    // Where the selection began; the caret's place when nothing is selected.
+    TextPosition anchorPosition() const { return m_selection.anchor(); }
+    // Selects from anchor to caret (each clamped to the text), the caret in view, as an
+    // assistive tool asks.
+    void setSelection(TextPosition anchor, TextPosition caret);
+    // Whether the blinking caret is drawn at this moment.
+    bool isCaretShown() const { return m_caretShown && hasFocus(); }
+    // The subnet at the caret's line (the last one from the empty line after it); -1 when empty.
+    int currentSubnet() const;
+    // Selects subnet index's address, the caret at its end, and scrolls it into view.
+    void selectSubnet(int index);
+
+    // 子网详情 for the subnet at the caret, and the 查找 dialog.
+    void showDetails();
+    void showFind();
+
+    int firstVisibleLine() const;
+    // Lines that fit whole in the view (at least 1).
+    int visibleLineCount() const;
+
+signals:
+    // The user asked for the list as a table for spreadsheets (导出表格).
+    void exportTableRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    int lineCount() const { return m_list.count(); }
+    QString lineText(int line) const;
+    int lineHeight() const;
+    int columnX(const QString &text, int column) const;
+    int columnNear(const QString &text, int x) const;
+    TextPosition positionAt(QPoint point) const;
+    int widestLineWidth() const;
+    void updateScrollRange();
+    // Every change of the caret or the selection ends here: the view follows the caret, the
+    // caret shows, and assistive tools hear of what moved.
+    void changeSelection(TextPosition anchor, TextPosition caret);
+    void moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX = false);
+    void notifyAccessibility(TextPosition oldAnchor, TextPosition oldCaret);
+    // Copy, select-all and find; true when the key was one of them.
+    bool runCommandKey(const QKeyEvent *event);
+    // Moves the caret as a navigation key asks; false for any other key.
+    bool moveByKey(const QKeyEvent *event);
+    TextPosition lineMoved(int lines) const;
+    void ensureCaretVisible();
+    void restartBlinking();
+    void paintLine(QPainter &painter, int line, int y) const;
+    // The selection for the clipboard, formatted only when something pastes it.
+    QMimeData *selectionMimeData() const;
+    void offerSelection() const;
+    void find(const QString &text);
+    void fillContextMenu(QMenu &menu);
+
+    arith::SubnetList m_list;
+    subnetlist::ListSelection m_selection;
+    // Up, Down and the page keys keep the caret near this x in the text (not the view), as a
+    // text box does; -1 outside a run of such moves.
+    int m_preferredX = -1;
+    bool m_caretShown = true;
+    QBasicTimer m_blinkTimer;
+    Desktop *m_desktop = nullptr;
+    QPointer<SubnetFindDialog> m_findDialog;
+    QPointer<QDialog> m_detailsDialog;
+};
