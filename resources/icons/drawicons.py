@@ -134,7 +134,9 @@ def svg(shapes):
     def fill(colour):
         return "#%02x%02x%02x" % colour
 
-    lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">']
+    lines = ['<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
+             '<!-- Written by drawicons.py from its model; edit the model there. -->',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">']
     for s in shapes:
         if s[0] == "rect":
             _, x0, y0, x1, y1, r, colour = s
