@@ -3,22 +3,26 @@
 # Debian's policy asks of it: the copyright in machine-readable form, the changelog and the
 # manual page, both compressed with gzip -9n (no name, no time stamp: the same bytes on
 # every build). Included once at the end of the top-level CMakeLists.txt.
+# The changelog is installed as changelog.gz, not changelog.Debian.gz: the package is
+# native (its version, project(VERSION), has no Debian revision), and Debian's policy
+# (12.7) names a native package's changelog changelog.gz; lintian warns otherwise
+# (wrong-name-for-changelog-of-native-package).
 include(${CMAKE_CURRENT_LIST_DIR}/settings.cmake)
 
 set(packagingOut ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/qingshu.1.in ${packagingOut}/qingshu.1 @ONLY)
 find_program(QINGSHU_GZIP gzip)
 if(QINGSHU_GZIP)
-    add_custom_command(OUTPUT ${packagingOut}/changelog.Debian.gz
-        COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c '${CMAKE_CURRENT_LIST_DIR}/changelog' > changelog.Debian.gz"
+    add_custom_command(OUTPUT ${packagingOut}/changelog.gz
+        COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c '${CMAKE_CURRENT_LIST_DIR}/changelog' > changelog.gz"
         DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
         WORKING_DIRECTORY ${packagingOut} VERBATIM)
     add_custom_command(OUTPUT ${packagingOut}/qingshu.1.gz
         COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c qingshu.1 > qingshu.1.gz"
         DEPENDS ${packagingOut}/qingshu.1
         WORKING_DIRECTORY ${packagingOut} VERBATIM)
-    add_custom_target(packagingdocs ALL DEPENDS ${packagingOut}/changelog.Debian.gz ${packagingOut}/qingshu.1.gz)
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${packagingOut}/changelog.Debian.gz
+    add_custom_target(packagingdocs ALL DEPENDS ${packagingOut}/changelog.gz ${packagingOut}/qingshu.1.gz)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${packagingOut}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
     install(FILES ${packagingOut}/qingshu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
@@ -42,10 +46,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QINGSHU_PACKAGE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The debugging information goes into qingshu-dbgsym_<version>_<arch>.ddeb (found by the
-# program's build id under /usr/lib/debug/.build-id); the program in the package is
-# stripped. CPack strips what it splits, so it must get the files unstripped.
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# program's build id under /usr/lib/debug/.build-id) and the program in the package is
+# stripped, by packaging/dbgsym.cmake: CPack's own debuginfo package (3.25) lists absolute
+# paths in its md5sums and lacks the documentation Debian asks of every package.
 set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/dbgsym.cmake)
 
 # What no link shows. Depends: CJK faces for the forms' fonts to fall back to (any one of
 # three) and Qt's X11 platform plugin, loaded by name from the package that holds it on

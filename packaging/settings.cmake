@@ -4,7 +4,7 @@
 # Debian package), so both take them from here.
 #
 # packaging/changelog, in Debian's changelog format, is the one record of the releases: it
-# is installed as /usr/share/doc/qingshu/changelog.Debian.gz and becomes the AppStream
+# is installed as /usr/share/doc/qingshu/changelog.gz and becomes the AppStream
 # <releases>. Its newest entry must be project(VERSION) of the top-level CMakeLists.txt,
 # dated on the day of QINGSHU_BUILD.
 
