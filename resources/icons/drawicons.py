@@ -134,7 +134,8 @@ def svg(shapes):
     def fill(colour):
         return "#%02x%02x%02x" % colour
 
-    lines = ['<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
              '<!-- Written by drawicons.py from its model; edit the model there. -->',
              '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">']
     for s in shapes:
