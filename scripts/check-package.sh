@@ -13,8 +13,9 @@
 #     built hardened (PIE, stack protector, full RELRO with BIND_NOW, _FORTIFY_SOURCE);
 #   - the program unpacked from it (dpkg-deb -x) starts on a headless X server with the
 #     system's Qt and shows its main window;
-#   - as root, with no qingshu installed: apt installs the package and apt purge removes
-#     every file it brought.
+#   - as root, with no qingshu installed: apt installs the package, the installed program
+#     started as an ordinary user shows its main window, and apt purge removes every file
+#     the package brought.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test >&2
@@ -167,20 +168,28 @@ done
 grep -q . "$root/display" || fail "the X server did not start"
 export DISPLAY=":$(cat "$root/display")"
 title="青枢v$version"
-(cd "$root/work" && exec env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=xcb HOME="$root/home" \
-    TMPDIR="$root/tmp" XDG_RUNTIME_DIR="$root/run" LANG=C.UTF-8 "$binary") &
-program=$!
-for _ in $(seq 60); do
-    kill -0 "$program" 2>/dev/null || fail "the program ended before showing its window"
-    if LANG=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
-        shown=$(LANG=C.UTF-8 xwininfo -name "$title" 2>/dev/null | grep -c 'IsViewable' || true)
-        [ "$shown" = 1 ] && break
-    fi
-    sleep 0.5
-done
-[ "${shown:-0}" = 1 ] || fail "no window \"$title\" appeared within 30 s"
-kill "$program" 2>/dev/null || true
-program=
+# Starts the program by the given command in the given working directory and waits, at
+# most 30 s, for its main window to be mapped; then ends it.
+expect_window() {
+    local work=$1 shown=0
+    shift
+    (cd "$work" && exec "$@") &
+    program=$!
+    for _ in $(seq 60); do
+        kill -0 "$program" 2>/dev/null || fail "the program ($*) ended before showing its window"
+        if LANG=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
+            shown=$(LANG=C.UTF-8 xwininfo -name "$title" 2>/dev/null | grep -c 'IsViewable' || true)
+            [ "$shown" = 1 ] && break
+        fi
+        sleep 0.5
+    done
+    [ "$shown" = 1 ] || fail "no window \"$title\" appeared within 30 s ($*)"
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    program=
+}
+expect_window "$root/work" env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=xcb HOME="$root/home" \
+    TMPDIR="$root/tmp" XDG_RUNTIME_DIR="$root/run" LANG=C.UTF-8 "$binary"
 
 # Install with apt and purge again: nothing of the package is left. Only as root and only
 # when no qingshu is installed, so that a user's own installation is never touched.
@@ -195,6 +204,14 @@ else
         || fail "apt did not install qingshu $version"
     files=$(dpkg -L qingshu)
     [ -x /usr/bin/qingshu ] || fail "apt installed no /usr/bin/qingshu"
+    # The installed program, started as an ordinary user (nobody) from the menu's command.
+    user=$root/user
+    mkdir -p "$user/home" "$user/tmp" "$user/work" -m 700 "$user/run"
+    chown -R nobody "$user"
+    chmod 755 "$root"
+    expect_window "$user/work" runuser -u nobody -- env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=xcb \
+        DISPLAY="$DISPLAY" HOME="$user/home" TMPDIR="$user/tmp" XDG_RUNTIME_DIR="$user/run" LANG=zh_CN.UTF-8 \
+        "$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)"
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq qingshu >&2
     status=$(dpkg-query -W -f='${Status}' qingshu 2>/dev/null || true)
     [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "qingshu is still known to dpkg: $status"
