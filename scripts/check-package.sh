@@ -35,8 +35,10 @@ appstreamInfosJudged=(unknown-tag:developer)
 root=$(mktemp -d)
 xvfb=
 program=
+aptInstalled=
 cleanup() {
     [ -z "$program" ] || kill "$program" 2>/dev/null || true
+    [ -z "$aptInstalled" ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq qingshu >&2 || true
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$root"
 }
@@ -110,7 +112,7 @@ for locale in '' '\[zh_CN\]'; do
         || fail "GenericName$locale is not in English and Chinese: $generic"
     searched="$(key "Name$locale") $generic $keywords"
     for word in 青枢 子网 subnet IPv4 掩码 netmask; do
-        grep -qiF "$word" <<<"$searched" || fail "a search for $word does not find the entry in locale '$locale'"
+        grep -qiF "$word" <<<"$searched" || fail "a search for $word does not find the entry in locale '${locale//\\/}'"
     done
     for word in 青枢 子网 subnet IPv4 掩码 netmask; do
         grep -qiF "$word" <<<"$keywords" || fail "Keywords$locale lacks $word"
@@ -199,6 +201,7 @@ if [ "$(id -u)" -ne 0 ]; then
 elif [ -n "$installed" ] && [ "$installed" != "unknown ok not-installed" ]; then
     echo "check-package: qingshu is installed ($installed), the apt install and purge are skipped" >&2
 else
+    aptInstalled=yes # purged again by cleanup should a check fail before the purge
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "./$deb" >&2
     [ "$(dpkg-query -W -f='${Status} ${Version}' qingshu)" = "install ok installed $version" ] \
         || fail "apt did not install qingshu $version"
@@ -213,6 +216,7 @@ else
         DISPLAY="$DISPLAY" HOME="$user/home" TMPDIR="$user/tmp" XDG_RUNTIME_DIR="$user/run" LANG=zh_CN.UTF-8 \
         "$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)"
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq qingshu >&2
+    aptInstalled=
     status=$(dpkg-query -W -f='${Status}' qingshu 2>/dev/null || true)
     [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] || fail "qingshu is still known to dpkg: $status"
     while read -r file; do
