@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, and only those missing.
 # usage: scripts/deps.sh run|test|package|bench
 set -euo pipefail
@@ -10,8 +11,10 @@ packages+=(qt6-translations-l10n)
 packages+=(libcurl4-openssl-dev)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
-    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox zlib1g-dev) ;;
-    package) packages+=(dpkg-dev file) ;;
+    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox zlib1g-dev)
+        # The package's check: Debian's policy checker, the hardening check, the manual page.
+        packages+=(lintian devscripts man-db) ;;
+    package) packages+=(dpkg-dev file gzip binutils) ;;
     bench) packages+=(time) ;;
     *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;
 esac

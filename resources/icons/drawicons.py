@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the program's icon in the hicolor sizes a desktop asks for.
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Draws the program's icon in the hicolor sizes a desktop asks for, and as SVG.
 
-The 128 px icon, qingshu.png, is the model: a blue rounded square, a white box with a slot
-(the network), a stem and a bus in light blue, and orange dots (the subnets). 48, 64 and 256
-are that drawing scaled; 16, 24 and 32 are drawn on the pixel grid of their own, with lines
-at least one pixel wide and, at 16, three dots instead of four, so they stay legible.
+The drawing below in 128 px units, MODEL, is the one source: a blue rounded square, a white
+box with a slot (the network), a stem and a bus in light blue, and orange dots (the
+subnets). It is written as the scalable icon, qingshu.svg, and rendered as the 128 px icon,
+qingshu.png; 48, 64 and 256 are that drawing scaled; 16, 22, 24 and 32 are drawn on the
+pixel grid of their own, with lines at least one pixel wide and, at 16, three dots instead
+of four, so they stay legible.
 
-    python3 resources/icons/drawicons.py      # rewrites resources/icons/hicolor/*/apps/qingshu.png
+    python3 resources/icons/drawicons.py      # rewrites qingshu.svg, qingshu.png, hicolor/*/apps/qingshu.png
 
 Standard library only; the pictures are committed, so building needs no Python.
 """
@@ -40,6 +43,14 @@ SMALL = {
         ("rect", 2, 7, 14, 8, 0, LIGHT),
     ] + [("rect", x, 8, x + 2, 10, 0, LIGHT) for x in (2, 7, 12)]
       + [("circle", cx, 12, 2, ORANGE) for cx in (3, 8, 13)],
+    22: [
+        ("rect", 0, 0, 22, 22, 3, BLUE),
+        ("rect", 7, 3, 15, 8, 1, WHITE),
+        ("rect", 9, 5, 13, 6, 0, BLUE),
+        ("rect", 10, 8, 12, 11, 0, LIGHT),
+        ("rect", 3, 11, 19, 12, 0, LIGHT),
+    ] + [("rect", x, 12, x + 1, 15, 0, LIGHT) for x in (3, 8, 13, 18)]
+      + [("circle", cx, 17.5, 1.7, ORANGE) for cx in (3.5, 8.5, 13.5, 18.5)],
     24: [
         ("rect", 1, 1, 23, 23, 3, BLUE),
         ("rect", 8, 2, 16, 8, 1, WHITE),
@@ -119,9 +130,33 @@ def write_png(path, size, pixels):
                 + chunk(b"IDAT", zlib.compress(bytes(pixels), 9)) + chunk(b"IEND", b""))
 
 
+def svg(shapes):
+    def fill(colour):
+        return "#%02x%02x%02x" % colour
+
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!-- SPDX-License-Identifier: GPL-3.0-or-later -->',
+             '<!-- Written by drawicons.py from its model; edit the model there. -->',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">']
+    for s in shapes:
+        if s[0] == "rect":
+            _, x0, y0, x1, y1, r, colour = s
+            round_ = f' rx="{r:g}"' if r else ""
+            lines.append(f'  <rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}"{round_}'
+                         f' fill="{fill(colour)}"/>')
+        else:
+            _, cx, cy, r, colour = s
+            lines.append(f'  <circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="{fill(colour)}"/>')
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for size in (16, 24, 32, 48, 64, 256):
+    with open(os.path.join(here, "qingshu.svg"), "w") as f:
+        f.write(svg(MODEL))
+    write_png(os.path.join(here, "qingshu.png"), 128, render(128, MODEL))
+    for size in (16, 22, 24, 32, 48, 64, 256):
         shapes = SMALL.get(size) or scaled(MODEL, size / 128)
         folder = os.path.join(here, "hicolor", f"{size}x{size}", "apps")
         os.makedirs(folder, exist_ok=True)

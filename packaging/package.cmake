@@ -1,0 +1,86 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package, built from the release build by scripts/package.sh, and the files
+# Debian's policy asks of it: the copyright in machine-readable form, the changelog and the
+# manual page, both compressed with gzip -9n (no name, no time stamp: the same bytes on
+# every build). Included once at the end of the top-level CMakeLists.txt.
+# The changelog is installed as changelog.gz, not changelog.Debian.gz: the package is
+# native (its version, project(VERSION), has no Debian revision), and Debian's policy
+# (12.7) names a native package's changelog changelog.gz; lintian warns otherwise
+# (wrong-name-for-changelog-of-native-package).
+include(${CMAKE_CURRENT_LIST_DIR}/settings.cmake)
+
+set(packagingOut ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/qingshu.1.in ${packagingOut}/qingshu.1 @ONLY)
+find_program(QINGSHU_GZIP gzip)
+if(QINGSHU_GZIP)
+    add_custom_command(OUTPUT ${packagingOut}/changelog.gz
+        COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c '${CMAKE_CURRENT_LIST_DIR}/changelog' > changelog.gz"
+        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
+        WORKING_DIRECTORY ${packagingOut} VERBATIM)
+    add_custom_command(OUTPUT ${packagingOut}/qingshu.1.gz
+        COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c qingshu.1 > qingshu.1.gz"
+        DEPENDS ${packagingOut}/qingshu.1
+        WORKING_DIRECTORY ${packagingOut} VERBATIM)
+    add_custom_target(packagingdocs ALL DEPENDS ${packagingOut}/changelog.gz ${packagingOut}/qingshu.1.gz)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${packagingOut}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${packagingOut}/qingshu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+set(CPACK_PACKAGE_NAME qingshu)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${qingshuDeveloperName}")
+set(CPACK_PACKAGE_CONTACT "${QINGSHU_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QINGSHU_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# The long description, its lines within 80 columns as lintian wants them.
+set(CPACK_PACKAGE_DESCRIPTION "Qingshu (青枢) divides a classful IPv4 network into subnets: it shows
+the subnet mask, the subnet and host bits, the largest numbers of subnets and
+hosts and the list of every subnet, and saves them to a text report or a table.
+Two side tools convert subnet masks and whole numbers between decimal and
+binary. The interface is in Chinese.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QINGSHU_PACKAGE_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The debugging information goes into qingshu-dbgsym_<version>_<arch>.ddeb (found by the
+# program's build id under /usr/lib/debug/.build-id) and the program in the package is
+# stripped, by packaging/dbgsym.cmake: CPack's own debuginfo package (3.25) lists absolute
+# paths in its md5sums and lacks the documentation Debian asks of every package.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/dbgsym.cmake)
+
+# What no link shows. Depends: CJK faces for the forms' fonts to fall back to (any one of
+# three) and Qt's X11 platform plugin, loaded by name from the package that holds it on
+# the building system; OpenSSL, which the transfer needs for https addresses.
+# Recommends: Qt's Chinese catalogue (without it the program falls back to its built-in
+# button texts) and xdg-utils, which opens the browser and the report.
+set(runtimePackages "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
+set(recommendedPackages xdg-utils)
+function(package_owning path fallback out)
+    execute_process(COMMAND dpkg-query -S "${path}" OUTPUT_VARIABLE owner ERROR_QUIET
+        RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed)
+        set(${out} "${fallback}" PARENT_SCOPE)
+    else()
+        string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+        set(${out} "${owner}" PARENT_SCOPE)
+    endif()
+endfunction()
+package_owning("${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_zh_CN.qm" qt6-translations-l10n owner)
+list(PREPEND recommendedPackages ${owner})
+package_owning("${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/libqxcb.so" "" owner)
+if(owner AND NOT owner MATCHES "^libqt6gui") # Qt Gui's own package comes with the link
+    list(APPEND runtimePackages ${owner})
+endif()
+if("${QINGSHU_HOME_URL};${QINGSHU_VERSION_URL};${QINGSHU_DOWNLOAD_URL}" MATCHES "https:")
+    list(APPEND runtimePackages libssl3)
+endif()
+list(REMOVE_DUPLICATES runtimePackages)
+list(REMOVE_DUPLICATES recommendedPackages)
+string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${runtimePackages}")
+string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommendedPackages}")
+include(CPack)
