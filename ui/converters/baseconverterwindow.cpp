@@ -33,10 +33,9 @@ bool isBinaryInput(const QString &text)
 } // namespace
 
 BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
-    : QWidget(parent)
+    : ConverterBase(parent)
     , ui(std::make_unique<Ui::Form3>())
     , m_desktop(desktop)
-    , m_activation(this)
 {
     registerFontFallbacks();
     ui->setupUi(this);
@@ -67,13 +66,6 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
     ui->Text1->setFocus();
 }
 
-bool BaseConverterWindow::event(QEvent *event)
-{
-    if (m_activation.isNewVisit(event))
-        selectFirstRow();
-    return QWidget::event(event);
-}
-
 bool BaseConverterWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == ui->Text1 || watched == ui->Text2)) {
@@ -82,12 +74,6 @@ bool BaseConverterWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void BaseConverterWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    emit closed();
 }
 
 void BaseConverterWindow::selectFirstRow()
@@ -154,7 +140,7 @@ void BaseConverterWindow::convert()
 
 void BaseConverterWindow::rejectInput(QRadioButton *option, QLineEdit *input, QStringView message)
 {
-    m_activation.showMessage(
+    showOwnMessage(
         [&] { m_desktop.inform(this, MessageIcon::Exclamation, Texts::BaseConverterWindow::InputErrorTitle, message); });
     if (!option->isChecked()) {
         option->setChecked(true);

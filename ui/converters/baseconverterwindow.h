@@ -18,23 +18,17 @@ namespace Ui {
 class Form3;
 }
 
-class BaseConverterWindow : public QWidget {
+class BaseConverterWindow : public ConverterBase {
     Q_OBJECT
 public:
     explicit BaseConverterWindow(Desktop &desktop, QWidget *parent = nullptr);
     ~BaseConverterWindow() override;
 
-signals:
-    // The user closed the window.
-    void closed();
-
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void selectFirstRow();
+    void selectFirstRow() override;
     void setUpDecimalRow();
     void setUpBinaryRow();
     void convert();
@@ -45,5 +39,4 @@ private:
 
     std::unique_ptr<Ui::Form3> ui;
     Desktop &m_desktop;
-    ConverterWindow::ActivationTracker m_activation;
 };

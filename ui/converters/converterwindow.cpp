@@ -1,6 +1,7 @@
 #include "ui/converters/converterwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -48,3 +49,22 @@ void ActivationTracker::noteActiveWindow(QWindow *active)
 }
 
 } // namespace ConverterWindow
+
+ConverterBase::ConverterBase(QWidget *parent)
+    : QWidget(parent)
+    , m_activation(this)
+{
+}
+
+bool ConverterBase::event(QEvent *event)
+{
+    if (m_activation.isNewVisit(event))
+        selectFirstRow();
+    return QWidget::event(event);
+}
+
+void ConverterBase::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}

@@ -7,9 +7,9 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 class QLineEdit;
-class QWidget;
 class QWindow;
 
 namespace ConverterWindow {
@@ -52,3 +52,30 @@ private:
 };
 
 } // namespace ConverterWindow
+
+// The base of both converter windows: it selects the window's first row on every visit and
+// tells the main window when the user closes it.
+class ConverterBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConverterBase(QWidget *parent = nullptr);
+
+signals:
+    // The user closed the window.
+    void closed();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    // Chooses the first row, as on every visit from another of the program's windows.
+    virtual void selectFirstRow() = 0;
+    // Shows a message of the window's own; coming back from it is no visit.
+    template <typename ShowMessage>
+    void showOwnMessage(ShowMessage show)
+    {
+        m_activation.showMessage(show);
+    }
+
+private:
+    ConverterWindow::ActivationTracker m_activation;
+};

@@ -46,10 +46,9 @@ bool atLeastTwo(int length)
 } // namespace
 
 MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
-    : QWidget(parent)
+    : ConverterBase(parent)
     , ui(std::make_unique<Ui::Form2>())
     , m_desktop(desktop)
-    , m_activation(this)
 {
     registerFontFallbacks();
     ui->setupUi(this);
@@ -96,13 +95,6 @@ void MaskConverterWindow::advanceWhen(QLineEdit *box, bool (*full)(int length), 
     });
 }
 
-bool MaskConverterWindow::event(QEvent *event)
-{
-    if (m_activation.isNewVisit(event))
-        selectFirstRow();
-    return QWidget::event(event);
-}
-
 bool MaskConverterWindow::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
@@ -134,12 +126,6 @@ void MaskConverterWindow::moveBetweenDecimalBoxes(QLineEdit *box, const QKeyEven
         previous->setFocus();
         selectToEnd(previous);
     }
-}
-
-void MaskConverterWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    emit closed();
 }
 
 void MaskConverterWindow::selectFirstRow()
@@ -179,7 +165,7 @@ void MaskConverterWindow::convert()
     case arith::MaskConversionOutcome::NothingToConvert:
         return;
     case arith::MaskConversionOutcome::PrefixLengthMissing:
-        m_activation.showMessage([this] {
+        showOwnMessage([this] {
             m_desktop.inform(
                 this, MessageIcon::Exclamation, Texts::MaskConverterWindow::ErrorTitle, Texts::MaskConverterWindow::PrefixLengthMissing);
         });

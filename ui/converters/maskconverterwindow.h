@@ -21,26 +21,20 @@ namespace Ui {
 class Form2;
 }
 
-class MaskConverterWindow : public QWidget {
+class MaskConverterWindow : public ConverterBase {
     Q_OBJECT
 public:
     explicit MaskConverterWindow(Desktop &desktop, QWidget *parent = nullptr);
     ~MaskConverterWindow() override;
 
-signals:
-    // The user closed the window.
-    void closed();
-
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectInputBoxes();
     void advanceWhen(QLineEdit *box, bool (*full)(int length), QWidget *next);
     void moveBetweenDecimalBoxes(QLineEdit *box, const QKeyEvent &event);
-    void selectFirstRow();
+    void selectFirstRow() override;
     void setUpRow(QRadioButton *option);
     void convert();
     void clearAll();
@@ -52,5 +46,4 @@ private:
 
     std::unique_ptr<Ui::Form2> ui;
     Desktop &m_desktop;
-    ConverterWindow::ActivationTracker m_activation;
 };
