@@ -145,6 +145,17 @@ int numericValue(char c)
     return isDigit(c) ? c - '0' : 0;
 }
 
+std::uint64_t saturatingDigitValue(std::string_view text, std::uint64_t limit)
+{
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        value = value * 10 + std::uint64_t(numericValue(c));
+        if (value > limit)
+            return limit + 1;
+    }
+    return value;
+}
+
 bool isDigitText(std::string_view text)
 {
     if (text.empty())

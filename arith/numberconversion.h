@@ -23,6 +23,10 @@ std::optional<std::int32_t> toLong(std::string_view text);
 // The value of a single character: the digit's value for '0' to '9', 0 for anything else.
 int numericValue(char c);
 
+// The value of text read character by character as numericValue reads them, held at
+// limit + 1 once it passes limit, so no length of text overflows.
+std::uint64_t saturatingDigitValue(std::string_view text, std::uint64_t limit);
+
 // The text without the white space (blank, tab, CR, LF) around it.
 std::string_view trimmed(std::string_view text);
 

@@ -19,18 +19,6 @@ int prefixLengthOf(std::uint32_t mask)
     return length;
 }
 
-// The value of a run of digits, held at limit + 1 once it passes limit, so no length overflows.
-std::uint64_t digitsValue(std::string_view digits, std::uint64_t limit)
-{
-    std::uint64_t value = 0;
-    for (const char c : digits) {
-        value = value * 10 + std::uint64_t(c - '0');
-        if (value > limit)
-            return limit + 1;
-    }
-    return value;
-}
-
 } // namespace
 
 SubnetDetails subnetDetails(const SubnetList &list, std::int32_t index)
@@ -61,7 +49,7 @@ std::optional<std::uint32_t> parseAddress(std::string_view text)
         const std::string_view digits = text.substr(0, dot);
         if (!isDigitText(digits))
             return std::nullopt;
-        const std::uint64_t value = digitsValue(digits, LargestOctet);
+        const std::uint64_t value = saturatingDigitValue(digits, LargestOctet);
         if (value > LargestOctet)
             return std::nullopt;
         address = address << 8 | std::uint32_t(value);
@@ -80,7 +68,7 @@ FindResult findSubnet(const SubnetList &list, std::string_view text)
     const std::string_view number = trimmed(text);
     if (!isDigitText(number))
         return { FindOutcome::NotAddressOrNumber };
-    const std::uint64_t value = digitsValue(number, std::uint64_t(list.count()));
+    const std::uint64_t value = saturatingDigitValue(number, std::uint64_t(list.count()));
     if (value < 1 || value > std::uint64_t(list.count()))
         return { FindOutcome::NumberOutOfRange };
     return { FindOutcome::Found, std::int32_t(value - 1) };

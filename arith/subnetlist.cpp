@@ -1,8 +1,6 @@
 #include "arith/subnetlist.h"
 
-#include "arith/numberconversion.h"
 #include "arith/octettext.h"
-#include "arith/subnetplan.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,30 +15,6 @@ constexpr std::size_t LineEndSize = 2;
 constexpr int ToLineEnd = std::numeric_limits<int>::max();
 
 } // namespace
-
-std::string byteToBin(std::int32_t m, int subnetBits, std::string_view mask, const OctetTexts &octets)
-{
-    std::string digits;
-    while (m > 0) {
-        digits.insert(digits.begin(), char('0' + m % 2));
-        m /= 2;
-    }
-    const std::string padded = std::string(std::size_t(subnetBits), '0') + digits;
-    std::string bits = padded.substr(padded.size() - std::size_t(subnetBits));
-    bits += mask.substr(std::min(mask.size(), std::size_t(subnetBits)));
-
-    const auto group = [&bits](std::size_t index) {
-        return displayNumber(binToByte(std::string_view(bits).substr(index * OctetBits, OctetBits)));
-    };
-    switch (bits.size()) {
-    case 24:
-        return octets.first + '.' + group(0) + '.' + group(1) + '.' + group(2);
-    case 16:
-        return octets.first + '.' + octets.second + '.' + group(0) + '.' + group(1);
-    default:
-        return octets.first + '.' + octets.second + '.' + octets.third + '.' + group(0);
-    }
-}
 
 SubnetList::SubnetList(OctetTexts octets, int classHostBits, int subnetBits)
     : m_octets(std::move(octets))
@@ -70,7 +44,10 @@ std::int32_t SubnetList::count() const
 
 std::string SubnetList::line(std::int32_t i) const
 {
-    return byteToBin(i, m_subnetBits, std::string(std::size_t(m_classHostBits), '0'), m_octets);
+    std::string text(maxLineSize(), '\0');
+    const char *end = writeText(i, i + 1, text.data());
+    text.resize(std::size_t(end - text.data()) - LineEndSize);
+    return text;
 }
 
 // Subnet i's bits followed by the host bits, all zero: the octets after the network part.

@@ -20,10 +20,6 @@ struct OctetTexts {
     std::string third;
 };
 
-// The dotted network address of subnet m: m as subnetBits binary digits, followed by the
-// rest of the class's host-zero string mask, turned into octets after the typed network part.
-std::string byteToBin(std::int32_t m, int subnetBits, std::string_view mask, const OctetTexts &octets);
-
 // A place in the list's text: before character column of line. Line count() is the empty
 // line after the last CR LF, so {0, 0} to {count(), 0} is the whole text.
 struct TextPosition {

@@ -13,17 +13,11 @@ NetworkClass makeClass(const char *letter, std::int16_t hostBits)
     return NetworkClass { letter, hostBits, std::string(static_cast<std::size_t>(hostBits), '0') };
 }
 
-// The value of a text of decimal digits, saturating far above any value that matters here.
+// The value of a text of decimal digits, saturating at 2^60, far above any value that
+// matters here.
 std::uint64_t digitValue(std::string_view digits)
 {
-    constexpr std::uint64_t Saturation = std::uint64_t(1) << 60;
-    std::uint64_t value = 0;
-    for (char c : digits) {
-        value = value * 10 + std::uint64_t(numericValue(c));
-        if (value > Saturation)
-            return Saturation;
-    }
-    return value;
+    return saturatingDigitValue(digits, (std::uint64_t(1) << 60) - 1);
 }
 
 std::optional<std::uint64_t> octetValue(std::string_view text)

@@ -18,10 +18,7 @@ constexpr std::size_t MaxQuadSize = 15;
 // values up to 255; anything larger is held there rather than spilling into the next octet.
 std::uint32_t octetValue(const std::string &text)
 {
-    std::uint32_t value = 0;
-    for (const char c : text)
-        value = std::min<std::uint32_t>(value * 10 + std::uint32_t(numericValue(c)), LargestOctet + 1);
-    return std::min(value, LargestOctet);
+    return std::uint32_t(std::min<std::uint64_t>(saturatingDigitValue(text, LargestOctet), LargestOctet));
 }
 
 // The class's network: the typed octets of its network part, zeros after them.

@@ -13,7 +13,9 @@ case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
     test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox zlib1g-dev)
         # The package's check: Debian's policy checker, the hardening check, the manual page.
-        packages+=(lintian devscripts man-db) ;;
+        packages+=(lintian devscripts man-db)
+        # The layers' include check and clang-tidy's bug-finding checks.
+        packages+=(python3 clang-tidy) ;;
     package) packages+=(dpkg-dev file gzip binutils) ;;
     bench) packages+=(time) ;;
     *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;

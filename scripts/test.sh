@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them headless,
-# then builds the Debian package and checks it (scripts/check-package.sh).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
+# and runs them headless; checks the layers' include graph and runs clang-tidy's bug-finding
+# checks; builds the program with a multi-config generator (as Visual Studio's kind of build
+# does); then builds the Debian package and checks it (scripts/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -8,7 +11,14 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}"
+
+python3 scripts/check-layers.py
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize
+scripts/tidy.sh build/sanitize
+
+cmake -G "Ninja Multi-Config" -S . -B build/multi -DBUILD_TESTING=OFF -DQINGSHU_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build build/multi --config Release --target qingshu
+
 scripts/check-package.sh

@@ -23,27 +23,10 @@ struct SupportFile {
 
 inline constexpr QStringView SupportFileType = u"CUSTOM";
 
-inline constexpr std::array<SupportFile, 19> SupportFileTable { {
-    { 101, u"asycfilt.dll", 67584 },
-    { 102, u"CMDLGCHS.dll", 28160 },
-    { 103, u"COMCAT.dll", 22288 },
-    { 104, u"DAO350.dll", 570128 },
-    { 105, u"expsrv.dll", 380960 },
-    { 106, u"Msjet35.dll", 1045776 },
-    { 107, u"Msjint35.dll", 123664 },
-    { 108, u"Msjter35.dll", 24848 },
-    { 109, u"Msrd2x35.dll", 252176 },
-    { 110, u"MSRDO20.dll", 397824 },
-    { 111, u"MSREPL35.dll", 415504 },
-    { 112, u"msvbvm60.dll", 1386496 },
-    { 113, u"MSVCRT40.dll", 326656 },
-    { 114, u"oleaut32.dll", 571904 },
-    { 115, u"olepro32.dll", 90112 },
-    { 116, u"VB5DB.dll", 89360 },
-    { 117, u"VB6CHS.dll", 102160 },
-    { 118, u"VB6STKIT.dll", 102912 },
-    { 119, u"vbajet32.dll", 30752 },
-} };
+// Built from the one list of the payloads in startup/CMakeLists.txt.
+inline constexpr std::array SupportFileTable {
+#include "startup/supportfiletable.inc"
+};
 
 // The user's temporary directory: an absolute path of an existing directory, or empty when
 // the platform names none (a missing or relative $TMPDIR, say).

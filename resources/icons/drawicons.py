@@ -9,7 +9,7 @@ qingshu.png; 48, 64 and 256 are that drawing scaled; 16, 22, 24 and 32 are drawn
 pixel grid of their own, with lines at least one pixel wide and, at 16, three dots instead
 of four, so they stay legible.
 
-    python3 resources/icons/drawicons.py      # rewrites qingshu.svg, qingshu.png, hicolor/*/apps/qingshu.png
+    python3 resources/icons/drawicons.py      # rewrites qingshu.svg, qingshu.png, hicolor/*/apps/qingshu.png, qingshu.ico
 
 Standard library only; the pictures are committed, so building needs no Python.
 """
@@ -151,6 +151,18 @@ def svg(shapes):
     return "\n".join(lines) + "\n"
 
 
+def write_ico(path, pngs):
+    """A Windows icon holding the PNG images as they are (Windows Vista and later read them)."""
+    entries = b""
+    offset = 6 + 16 * len(pngs)
+    for size, data in pngs:
+        side = size if size < 256 else 0
+        entries += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, len(pngs)) + entries + b"".join(data for _, data in pngs))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "qingshu.svg"), "w") as f:
@@ -161,6 +173,11 @@ def main():
         folder = os.path.join(here, "hicolor", f"{size}x{size}", "apps")
         os.makedirs(folder, exist_ok=True)
         write_png(os.path.join(folder, "qingshu.png"), size, render(size, shapes))
+    pngs = []
+    for size in (16, 24, 32, 48, 64, 256):
+        with open(os.path.join(here, "hicolor", f"{size}x{size}", "apps", "qingshu.png"), "rb") as f:
+            pngs.append((size, f.read()))
+    write_ico(os.path.join(here, "qingshu.ico"), pngs)
 
 
 if __name__ == "__main__":
