@@ -228,11 +228,11 @@ void TestLook::chineseTextUsesTheSimplifiedFace()
 void TestLook::chineseFacesFallBackToAnyInstalledOne_data()
 {
     QTest::addColumn<QString>("face");
-    QTest::addColumn<QStringList>("standIns");
-    const QStringList wenQuanYi { QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("文泉驿微米黑"),
-        QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("文泉驿正黑") };
-    QTest::newRow("微软雅黑") << QStringLiteral("微软雅黑") << QStringList { QStringLiteral("Noto Sans CJK SC") } + wenQuanYi;
-    QTest::newRow("宋体") << QStringLiteral("宋体") << QStringList { QStringLiteral("Noto Serif CJK SC") } + wenQuanYi;
+    QTest::addColumn<QStringList>("standIns"); // Qt keeps the names in lower case
+    const QStringList wenQuanYi { QStringLiteral("wenquanyi micro hei"), QStringLiteral("文泉驿微米黑"),
+        QStringLiteral("wenquanyi zen hei"), QStringLiteral("文泉驿正黑") };
+    QTest::newRow("微软雅黑") << QStringLiteral("微软雅黑") << QStringList { QStringLiteral("noto sans cjk sc") } + wenQuanYi;
+    QTest::newRow("宋体") << QStringLiteral("宋体") << QStringList { QStringLiteral("noto serif cjk sc") } + wenQuanYi;
     QTest::newRow("the default face") << QStringLiteral("Noto Sans CJK SC") << wenQuanYi;
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,21 @@ QByteArray native(const QString &path)
 bool runningAsRoot()
 {
     return geteuid() == 0;
+}
+
+// The names in a directory as bytes: Qt passes over names that are not valid text.
+QByteArrayList rawEntries(const QByteArray &directory)
+{
+    QByteArrayList names;
+    if (DIR *stream = ::opendir(directory.constData())) {
+        while (const dirent *entry = ::readdir(stream)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(stream);
+    }
+    return names;
 }
 
 // Puts an environment variable back as it was, set or unset.
@@ -318,8 +334,7 @@ void TestSupportFiles::writesIntoTheDirectoryWhoseNameIsNotText()
     written.sort(Qt::CaseInsensitive);
     QCOMPARE(written, tableNames());
     // Nothing went to the name that decoding would have made of it (U+FFFD for the byte).
-    QCOMPARE(entries(), QStringList { QFile::decodeName(QByteArray("temp\xff")) });
-    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("temp\uFFFD"))));
+    QCOMPARE(rawEntries(base), QByteArrayList { "temp\xff" });
     for (const auto &row : SupportFileTable)
         ::unlink((directory + '/' + row.fileName.toLatin1()).constData());
     QCOMPARE(::rmdir(directory.constData()), 0);
