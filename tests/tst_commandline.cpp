@@ -72,10 +72,10 @@ void TestCommandLine::answersBeforeAnyWindow_data()
                                  << QByteArray() << "qingshu: unexpected argument / 多余的参数: report.txt\n" + Usage;
     QTest::newRow("no display named") << QStringList() << QByteArray() << QByteArray() << 1 << QByteArray()
                                       << NoDisplay;
-    QTest::newRow("X11 asked for without a display") << QStringList() << QByteArray("xcb") << QByteArray() << 1
-                                                     << QByteArray() << NoDisplay;
-    QTest::newRow("a display that cannot be opened") << QStringList() << QByteArray("xcb") << QByteArray(":4242") << 1
-                                                     << QByteArray() << NoDisplay;
+    QTest::newRow("X11 asked for without a display")
+        << QStringList() << QByteArray("xcb") << QByteArray() << 1 << QByteArray() << NoDisplay;
+    QTest::newRow("a display that cannot be opened")
+        << QStringList() << QByteArray("xcb") << QByteArray(":4242") << 1 << QByteArray() << NoDisplay;
 }
 
 void TestCommandLine::answersBeforeAnyWindow()

@@ -16,14 +16,14 @@ namespace {
 
 bool isDirectory(const QByteArray &path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // A directory itself (not a link to one), of this user's, that no one else may enter.
 bool isPrivateDirectory(const QByteArray &path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
         && (status.st_mode & 0077) == 0;
 }
@@ -96,7 +96,7 @@ bool replaceFileWith(const NativePath &target, QByteArrayView contents)
 {
     // A file that could not be opened for writing is skipped. A symbolic link is not looked
     // through: the link itself is what gets replaced.
-    struct stat status {};
+    struct stat status { };
     if (::lstat(target.constData(), &status) == 0 && !S_ISLNK(status.st_mode)
         && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
         return false;

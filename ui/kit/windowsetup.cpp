@@ -17,8 +17,10 @@ void registerFontFallbacks()
         // font packages shows Chinese.
         const QStringList wenQuanYi { QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("文泉驿微米黑"),
             QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("文泉驿正黑") };
-        QFont::insertSubstitutions(QStringLiteral("微软雅黑"), QStringList { QStringLiteral("Noto Sans CJK SC") } + wenQuanYi);
-        QFont::insertSubstitutions(QStringLiteral("宋体"), QStringList { QStringLiteral("Noto Serif CJK SC") } + wenQuanYi);
+        QFont::insertSubstitutions(
+            QStringLiteral("微软雅黑"), QStringList { QStringLiteral("Noto Sans CJK SC") } + wenQuanYi);
+        QFont::insertSubstitutions(
+            QStringLiteral("宋体"), QStringList { QStringLiteral("Noto Serif CJK SC") } + wenQuanYi);
         QFont::insertSubstitutions(QStringLiteral("Noto Sans CJK SC"), wenQuanYi);
         QFont::insertSubstitutions(QStringLiteral("Noto Serif CJK SC"), wenQuanYi);
         return true;
