@@ -5,6 +5,7 @@
 // list, the pasted text and the exported table are the references' bytes. Prints a table
 // and exits with 1 when a target is missed.
 
+#include "report/reportfile.h"
 #include "report/tablefile.h"
 #include "resources/texts.h"
 #include "startup/qttranslations.h"
@@ -378,7 +379,7 @@ int main(int argc, char *argv[])
     const double pasteString = fastest(nothing, [&] { (void)clipboard->mimeData()->text().size(); });
 
     // The report's list is the reference's lines, followed by the empty line and the short rule.
-    const QByteArray footer = "\r\n" + QByteArray("\xA1\xAA").repeated(8) + "\r\n";
+    const QByteArray footer = report::renderReportFooter();
     const qint64 listStart = reportSize - footer.size() - referenceSize;
     QFile reportFile(reportPath);
     const bool reportIsReference = sameBytesAt(reportPath, listStart, referenceSize, referencePath)

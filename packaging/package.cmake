@@ -10,6 +10,16 @@
 include(${CMAKE_CURRENT_LIST_DIR}/settings.cmake)
 
 set(packagingOut ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+# The manual page says what this build does about new versions (QINGSHU_UPDATE_CHECK).
+if(QINGSHU_UPDATE_CHECK)
+    set(manUpdateCheck "At start, and when asked from the About box, the program fetches a small text
+file from its maker's site to see whether a newer version is published, and
+offers to open the download page in the browser when there is one.")
+else()
+    set(manUpdateCheck "This build does not look for new versions: it fetches nothing from the
+network, and the About box's 检查更新 (check for updates) only says that the
+check is off in this build.")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/qingshu.1.in ${packagingOut}/qingshu.1 @ONLY)
 find_program(QINGSHU_GZIP gzip)
 if(QINGSHU_GZIP)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Everything that differs between Linux and Windows, behind small functions. Each system has
@@ -5,6 +6,7 @@
 // know which system it runs on.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -21,9 +23,37 @@ bool openTextFile(const QString &path);
 // A file with the desktop's default application for its type.
 bool openDocument(const QString &path);
 
-// The user's temporary directory: an absolute path of an existing directory, or empty when
-// the system names none.
-QString tempDirectory();
+// A path as the system's file calls take it. A Linux name is bytes and need not be valid
+// text (a $TMPDIR in another character set than the locale's), so there it is kept as the
+// bytes themselves, never decoded; Windows names are UTF-16 text.
+#ifdef Q_OS_WIN
+using NativePath = QString;
+#else
+using NativePath = QByteArray;
+#endif
+
+// A path given as text (a Qt file name) as the system spells it.
+NativePath nativePath(const QString &path);
+// The entry name inside directory.
+NativePath childPath(const NativePath &directory, QStringView name);
+bool isAbsolutePath(const NativePath &path);
+
+// The directory for the program's support files: an absolute path of an existing directory,
+// or empty when there is none to use. Linux: $TMPDIR when set; otherwise a directory of this
+// user's alone ($XDG_RUNTIME_DIR when it is one, else /tmp/qingshu-<uid>, made 0700 when
+// missing), never a directory other users share. Windows: GetTempPath.
+NativePath tempDirectory();
+#ifndef Q_OS_WIN
+// <parent>/qingshu-<uid>, made owner-only when missing; empty when it is there but is not a
+// directory of this user's alone (a link, another user's, open to the group or to others).
+NativePath ownFolderIn(const NativePath &parent);
+#endif
+
+// Puts a new file holding contents in the place of target: written under a fresh hidden
+// name beside it, owner-only, then put in place by replaceFile. False, with target left as
+// it was, when target is a file this user may not write or the new file could not be made,
+// written or renamed into place.
+bool replaceFileWith(const NativePath &target, QByteArrayView contents);
 
 // Puts the file at from in the place of to in one step. An existing file at to is replaced
 // whole; a symbolic link at to is replaced itself, never followed.
@@ -34,6 +64,12 @@ bool replaceFile(const QString &from, const QString &to);
 void startWriteBack(QFileDevice &file, qint64 offset, qint64 length);
 
 // The text in the system's code page for text files; characters it cannot hold become "?".
+// Linux: the character set of the user's locale (LC_ALL, LC_CTYPE, LANG), read from the
+// environment each time, so UTF-8 in the usual locales and GB18030 in a GB18030 one; the C
+// and POSIX locales, whose set is plain ASCII, get UTF-8. Windows: the ANSI code page.
 QByteArray toSystemCodePage(QStringView text);
+// The text in the code page of that name as Qt's converters know it ("GB18030", "UTF-8",
+// "windows-936"); characters it cannot hold become "?". An unknown name gives UTF-8.
+QByteArray toCodePage(QStringView text, const char *codePage);
 
 } // namespace platform

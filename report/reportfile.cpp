@@ -38,6 +38,11 @@ qsizetype columns(QStringView text)
     return count;
 }
 
+QByteArray encode(QStringView text, const char *codePage)
+{
+    return codePage ? platform::toCodePage(text, codePage) : platform::toSystemCodePage(text);
+}
+
 void appendLine(QString &text, std::initializer_list<QStringView> parts)
 {
     for (QStringView part : parts)
@@ -47,7 +52,7 @@ void appendLine(QString &text, std::initializer_list<QStringView> parts)
 
 } // namespace
 
-QByteArray renderReportHeader(const ReportFields &fields)
+QByteArray renderReportHeader(const ReportFields &fields, const char *codePage)
 {
     namespace T = Texts::Report;
     const QString longRule(LongRuleLength, QChar(EmDash));
@@ -75,24 +80,25 @@ QByteArray renderReportHeader(const ReportFields &fields)
     appendLine(header, { shortRule });
     appendLine(header, { T::AllSubnets });
     appendLine(header, { shortRule });
-    return platform::toSystemCodePage(header);
+    return encode(header, codePage);
 }
 
-QByteArray renderReportFooter()
+QByteArray renderReportFooter(const char *codePage)
 {
     // The list already ends every subnet with CR LF; one more leaves an empty line before the rule.
     QString footer;
     appendLine(footer, {});
     appendLine(footer, { QString(ShortRuleLength, QChar(EmDash)) });
-    return platform::toSystemCodePage(footer);
+    return encode(footer, codePage);
 }
 
-bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list)
+bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list, const char *codePage)
 {
     if (list.isEmpty())
         return true;
     // The plan lets only decimal digits into the octets, so the lines are ASCII, which is
-    // the same single bytes in code page 936; a list made from other texts is converted.
+    // the same single bytes in every code page a system writes text files in (UTF-8,
+    // GB18030, 936); a list made from other texts is converted.
     const arith::OctetTexts &octets = list.octets();
     const bool ascii = isAscii(octets.first) && isAscii(octets.second) && isAscii(octets.third);
 
@@ -102,29 +108,29 @@ bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list)
         const std::int32_t end = std::min(list.count(), first + runLines);
         const QByteArrayView lines(run.constData(), list.writeText(first, end, run.data()));
         const bool written
-            = ascii ? writeAll(device, lines) : writeAll(device, platform::toSystemCodePage(QString::fromUtf8(lines)));
+            = ascii ? writeAll(device, lines) : writeAll(device, encode(QString::fromUtf8(lines), codePage));
         if (!written)
             return false;
     }
     return true;
 }
 
-QByteArray renderReport(const ReportFields &fields)
+QByteArray renderReport(const ReportFields &fields, const char *codePage)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    buffer.write(renderReportHeader(fields));
-    writeSubnetLines(buffer, fields.subnetList);
-    buffer.write(renderReportFooter());
+    buffer.write(renderReportHeader(fields, codePage));
+    writeSubnetLines(buffer, fields.subnetList, codePage);
+    buffer.write(renderReportFooter(codePage));
     return buffer.data();
 }
 
-std::optional<SaveError> writeReport(const QString &path, const ReportFields &fields)
+std::optional<SaveError> writeReport(const QString &path, const ReportFields &fields, const char *codePage)
 {
-    const QByteArray header = renderReportHeader(fields);
-    const QByteArray footer = renderReportFooter();
+    const QByteArray header = renderReportHeader(fields, codePage);
+    const QByteArray footer = renderReportFooter(codePage);
     return saveFile(path, [&](QIODevice &file) {
-        return writeAll(file, header) && writeSubnetLines(file, fields.subnetList) && writeAll(file, footer);
+        return writeAll(file, header) && writeSubnetLines(file, fields.subnetList, codePage) && writeAll(file, footer);
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The subnet report file: the main window's results and subnet list as lines of text in
-// code page 936, each ended by CR LF, without a byte-order mark. The lines before and after
+// the system's code page (the locale's character set on Linux, code page 936 on a Chinese
+// Windows), each ended by CR LF, without a byte-order mark. The lines before and after
 // the list are rendered to bytes apart from writing, so they can be checked without a file;
 // the list goes from its model into the file a run of lines at a time, so the largest list
 // is never held as one text.
@@ -32,18 +33,21 @@ struct ReportFields {
     arith::SubnetList subnetList; // Text12
 };
 
-// The lines before the list, and the lines after it.
-QByteArray renderReportHeader(const ReportFields &fields);
-QByteArray renderReportFooter();
+// Each function writes in codePage, a name Qt's converters know ("GB18030", "UTF-8"), or
+// by default (null) in the system's code page.
 
-// Writes every line of list, each followed by CR LF, in code page 936, a run of lines at a
-// time; false when a write failed.
-bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list);
+// The lines before the list, and the lines after it.
+QByteArray renderReportHeader(const ReportFields &fields, const char *codePage = nullptr);
+QByteArray renderReportFooter(const char *codePage = nullptr);
+
+// Writes every line of list, each followed by CR LF, a run of lines at a time; false when a
+// write failed.
+bool writeSubnetLines(QIODevice &device, const arith::SubnetList &list, const char *codePage = nullptr);
 
 // The whole report's bytes, as writeReport writes them.
-QByteArray renderReport(const ReportFields &fields);
+QByteArray renderReport(const ReportFields &fields, const char *codePage = nullptr);
 
 // Saves the report at path through saveFile.
-std::optional<SaveError> writeReport(const QString &path, const ReportFields &fields);
+std::optional<SaveError> writeReport(const QString &path, const ReportFields &fields, const char *codePage = nullptr);
 
 } // namespace report

@@ -119,7 +119,34 @@ namespace Update {
 inline constexpr QStringView Title = u"提示！";
 inline constexpr QStringView NoNetwork = u"没有检测到网络！";
 inline constexpr QStringView NoNewVersion = u"暂无新版本！";
+// 检查更新 in a build without the update check.
+inline constexpr QStringView CheckOff = u"此版本未启用更新检查，请通过系统的软件包管理器获取新版本。";
 } // namespace Update
+
+// The command line's answers, on standard output (help, version) and standard error.
+namespace CommandLine {
+inline constexpr QStringView Usage = u"Usage: qingshu [--help | --version]\n"
+                                     u"用法：qingshu [--help | --version]\n";
+inline constexpr QStringView Help
+    = u"\n"
+      u"Plans classful IPv4 subnets, in a window with a Chinese interface.\n"
+      u"主类IPv4子网划分工具（图形界面）。\n"
+      u"\n"
+      u"  --help     print this help and exit / 显示本帮助并退出\n"
+      u"  --version  print the version and exit / 显示版本并退出\n"
+      u"\n"
+      u"Started without options, it opens its main window. See man qingshu.\n"
+      u"不带选项启动时打开主窗口。详见 man qingshu。\n";
+inline constexpr QStringView Version = u"qingshu (青枢) " QINGSHU_VERSION u" Build " QINGSHU_BUILD u"\n"
+                                       u"License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                       u"<https://gnu.org/licenses/gpl.html>.\n";
+// Followed by the option or argument as given, then a line end and Usage.
+inline constexpr QStringView UnknownOption = u"qingshu: unknown option / 未知选项: ";
+inline constexpr QStringView UnexpectedArgument = u"qingshu: unexpected argument / 多余的参数: ";
+inline constexpr QStringView NoDisplay
+    = u"qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, but no display could be "
+      u"opened.\n";
+} // namespace CommandLine
 
 // The maker's details, on the main window and in the About box.
 namespace Maker {

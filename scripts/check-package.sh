@@ -11,8 +11,9 @@
 #     placeholder site; the dependencies name what the program loads by name;
 #   - the program is stripped, its debugging information is in qingshu-dbgsym, and it is
 #     built hardened (PIE, stack protector, full RELRO with BIND_NOW, _FORTIFY_SOURCE);
-#   - the program unpacked from it (dpkg-deb -x) starts on a headless X server with the
-#     system's Qt and shows its main window;
+#   - the program unpacked from it (dpkg-deb -x) answers --help, --version, an unknown
+#     option and a missing display as its manual page says, then starts on a headless X
+#     server with the system's Qt and shows its main window;
 #   - as root, with no qingshu installed: apt installs the package, the installed program
 #     started as an ordinary user shows its main window, and apt purge removes every file
 #     the package brought.
@@ -158,6 +159,15 @@ hardening-check --nofortify --nocfprotection "$binary" >&2 || fail "the program 
 # The program finds every library on the system, none in the build tree.
 ! readelf -d "$binary" | grep -qE 'RPATH|RUNPATH' || fail "the program carries a library path"
 ! env -u LD_LIBRARY_PATH ldd "$binary" | grep -q 'not found' || fail "a library is missing"
+
+# The command line as the manual page has it, answered without a display.
+noDisplay=(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8)
+"${noDisplay[@]}" "$binary" --version | grep -qF "qingshu (青枢) $version " || fail "--version does not print the version"
+"${noDisplay[@]}" "$binary" --help | grep -qF 'Usage: qingshu' || fail "--help prints no usage"
+rc=0; "${noDisplay[@]}" "$binary" --no-such-option 2>/dev/null || rc=$?
+[ "$rc" = 2 ] || fail "an unknown option ends with $rc, not 2"
+rc=0; "${noDisplay[@]}" "$binary" 2>/dev/null || rc=$?
+[ "$rc" = 1 ] || fail "without a display the program ends with $rc, not 1"
 
 # Start it on a private X server and wait, at most 30 s, for the main window to be mapped.
 mkdir -p "$root/home" "$root/tmp" "$root/work" -m 700 "$root/run"

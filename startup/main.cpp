@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/texts.h"
+#include "startup/commandline.h"
 #include "startup/programstart.h"
 #include "startup/qttranslations.h"
 #include "ui/kit/classicstyle.h"
@@ -9,10 +11,20 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    // The command line and the display are settled before Qt starts: --help and --version
+    // need no desktop, and a missing one is said in a line rather than by Qt's abort.
+    if (const auto early = Startup::answerCommandLine(argc, argv))
+        return Startup::finish(*early);
+    if (const auto early = Startup::answerMissingDisplay())
+        return Startup::finish(*early);
+    std::optional<Startup::DisplayStartGuard> displayStart(std::in_place);
     QApplication app(argc, argv);
+    displayStart.reset();
+
     QApplication::setApplicationName(QStringLiteral("qingshu"));
     QApplication::setApplicationVersion(Texts::Version::Number.toString());
     // Names the desktop entry, so that a desktop matches the window to its entry and icon.

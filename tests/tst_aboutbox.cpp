@@ -45,6 +45,9 @@ private slots:
     void staysWhereItOpened();
     void checkForUpdateShowsEachOutcome_data();
     void checkForUpdateShowsEachOutcome();
+    void buildWithoutTheCheckFetchesNothing_data();
+    void buildWithoutTheCheckFetchesNothing();
+    void defaultBuildKeepsTheCheck();
     void enterPressesOnlyTheFocusedButton();
     void escapeDoesNotClose();
     void boxClosedDuringTheCheckGetsNoAnswer_data();
@@ -180,6 +183,48 @@ void TestFrmAbout::checkForUpdateShowsEachOutcome()
     if (prompt)
         QVERIFY(m_checker->prompt()->isVisible());
     QVERIFY(m_box->isVisible());
+}
+
+void TestFrmAbout::buildWithoutTheCheckFetchesNothing_data()
+{
+    QTest::addColumn<CheckMode>("mode");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("silently at start") << CheckMode::Silent << QStringList();
+    QTest::newRow("检查更新 says the check is off")
+        << CheckMode::Interactive << QStringList { QStringLiteral("此版本未启用更新检查，请通过系统的软件包管理器获取新版本。") };
+}
+
+void TestFrmAbout::buildWithoutTheCheckFetchesNothing()
+{
+    QFETCH(CheckMode, mode);
+    QFETCH(QStringList, messages);
+    // What a build with QINGSHU_UPDATE_CHECK=OFF makes.
+    m_checker = std::make_unique<UpdateChecker>(m_desktop, false);
+    m_checker->setVersionUrl(m_server->url(VersionPath));
+    m_server->publish(VersionPath, "19");
+    showBox();
+
+    if (mode == CheckMode::Silent)
+        m_checker->checkForUpdate(CheckMode::Silent);
+    else
+        QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
+
+    QCOMPARE(m_desktop.texts(), messages);
+    if (!messages.isEmpty()) {
+        QCOMPARE(m_desktop.last().title, QStringLiteral("提示！"));
+        QCOMPARE(m_desktop.last().icon, MessageIcon::Information);
+    }
+    QCOMPARE(child<QPushButton>(m_box, "Command2")->text(), QStringLiteral("检查更新"));
+    QVERIFY(!m_checker->prompt());
+    QCOMPARE(m_server->requests, 0);
+    QVERIFY(m_box->isVisible());
+}
+
+void TestFrmAbout::defaultBuildKeepsTheCheck()
+{
+    // The tests are built with the default settings.
+    QVERIFY(SiteConfig::UpdateCheck);
+    QVERIFY(UpdateChecker(m_desktop).isEnabled());
 }
 
 void TestFrmAbout::enterPressesOnlyTheFocusedButton()

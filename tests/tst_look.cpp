@@ -34,6 +34,8 @@ private slots:
     void overLongAddressStopsAtTheNextLabel();
     void chineseTextUsesTheSimplifiedFace_data();
     void chineseTextUsesTheSimplifiedFace();
+    void chineseFacesFallBackToAnyInstalledOne_data();
+    void chineseFacesFallBackToAnyInstalledOne();
     void boxesAreNamedForScreenReaders_data();
     void boxesAreNamedForScreenReaders();
     void everyBoxHasANameOfItsOwn();
@@ -221,6 +223,26 @@ void TestLook::chineseTextUsesTheSimplifiedFace()
     const QFontInfo font(findControl<QWidget>(m_form1.get(), name)->font());
     QCOMPARE(font.family(), QStringLiteral("Noto Sans CJK SC"));
     QCOMPARE(font.pointSizeF(), pointSize);
+}
+
+void TestLook::chineseFacesFallBackToAnyInstalledOne_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("standIns"); // Qt keeps the names in lower case
+    const QStringList wenQuanYi { QStringLiteral("wenquanyi micro hei"), QStringLiteral("文泉驿微米黑"),
+        QStringLiteral("wenquanyi zen hei"), QStringLiteral("文泉驿正黑") };
+    QTest::newRow("微软雅黑") << QStringLiteral("微软雅黑") << QStringList { QStringLiteral("noto sans cjk sc") } + wenQuanYi;
+    QTest::newRow("宋体") << QStringLiteral("宋体") << QStringList { QStringLiteral("noto serif cjk sc") } + wenQuanYi;
+    QTest::newRow("the default face") << QStringLiteral("Noto Sans CJK SC") << wenQuanYi;
+}
+
+void TestLook::chineseFacesFallBackToAnyInstalledOne()
+{
+    QFETCH(QString, face);
+    QFETCH(QStringList, standIns);
+    // The forms still name the Windows face first.
+    QCOMPARE(findControl<QWidget>(m_form1.get(), QStringLiteral("Label1"))->font().family(), QStringLiteral("微软雅黑"));
+    QCOMPARE(QFont::substitutes(face), standIns);
 }
 
 void TestLook::boxesAreNamedForScreenReaders_data()

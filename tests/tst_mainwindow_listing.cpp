@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -311,6 +312,11 @@ void TestForm1Listing::saveWritesReportAndOffersIt_data()
 void TestForm1Listing::saveWritesReportAndOffersIt()
 {
     QFETCH(bool, open);
+    // The report is in the locale's character set: UTF-8 in a UTF-8 locale, which `cat` shows.
+    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray previousLocale = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] { hadLocale ? qputenv("LC_ALL", previousLocale) : qunsetenv("LC_ALL"); });
+    qputenv("LC_ALL", "C.UTF-8");
 
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     m_desktop.answerNextQuestion(open);
@@ -324,9 +330,8 @@ void TestForm1Listing::saveWritesReportAndOffersIt()
 
     const QByteArray report = readFile(path);
     QCOMPARE(report.count("\r\n"), 24);
-    QVERIFY(report.contains(
-        "\r\n192.168.1.192\r\n\r\n\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\xA1\xAA\r\n"));
-    QVERIFY(report.endsWith("\xA1\xAA\r\n"));
+    QVERIFY(report.contains("\r\n192.168.1.0是C类IP地址\r\n"));
+    QVERIFY(report.endsWith("\r\n192.168.1.192\r\n\r\n————————\r\n"));
 }
 
 void TestForm1Listing::viewerThatCannotStartIsReported()

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <optional>
 
 #ifdef Q_OS_LINUX
@@ -23,6 +24,17 @@ using report::SaveError;
 Q_DECLARE_METATYPE(std::optional<SaveError>)
 
 namespace {
+
+// The Windows build's code page.
+constexpr char Cp936[] = "windows-936";
+
+bool localeInstalled(const QByteArray &name)
+{
+    const locale_t locale = ::newlocale(LC_CTYPE_MASK, name.constData(), locale_t(nullptr));
+    if (locale != locale_t(nullptr))
+        ::freelocale(locale);
+    return locale != locale_t(nullptr);
+}
 
 report::ReportFields exampleFields()
 {
@@ -120,6 +132,7 @@ void allowNewFiles(const QString &directory)
 class TestReport : public QObject {
     Q_OBJECT
 private slots:
+    void exampleMatchesFixture_data();
     void exampleMatchesFixture();
     void zonePaddingOfLine11_data();
     void zonePaddingOfLine11();
@@ -137,14 +150,40 @@ private slots:
     void directoryWithoutNewFilesAndNoReportFails();
 };
 
+void TestReport::exampleMatchesFixture_data()
+{
+    QTest::addColumn<QByteArray>("codePage"); // empty: the system's
+    QTest::addColumn<QByteArray>("locale");   // LC_ALL while rendering; empty: as it is
+    QTest::addColumn<QString>("fixture");
+    const QString cp936 = QStringLiteral("fixtures/report-192.168.1.0-4-subnets.txt");
+    const QString utf8 = QStringLiteral("fixtures/report-192.168.1.0-4-subnets.utf8.txt");
+    QTest::newRow("code page 936 (Windows)") << QByteArray("windows-936") << QByteArray() << cp936;
+    // A superset of 936, with the same bytes for every character of the report.
+    QTest::newRow("GB18030") << QByteArray("GB18030") << QByteArray() << cp936;
+    QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray() << utf8;
+    QTest::newRow("the system's in a UTF-8 locale") << QByteArray() << QByteArray("C.UTF-8") << utf8;
+    QTest::newRow("the system's in the C locale is UTF-8") << QByteArray() << QByteArray("C") << utf8;
+    QTest::newRow("the system's in a GB18030 locale") << QByteArray() << QByteArray("zh_CN.GB18030") << cp936;
+}
+
 void TestReport::exampleMatchesFixture()
 {
-    QByteArray expected = readFile(QFINDTESTDATA("fixtures/report-192.168.1.0-4-subnets.txt"));
+    QFETCH(QByteArray, codePage);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, fixture);
+    QByteArray expected = readFile(QFINDTESTDATA(fixture));
     QVERIFY(!expected.isEmpty());
     // The fixture holds the default home page; a build may set another.
     expected.replace("http://www.example.com/", SiteConfig::HomeUrl.toLatin1());
+    if (!locale.isEmpty() && !localeInstalled(locale))
+        QSKIP("the locale is not installed on this system");
+    const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray previousLocale = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] { hadLocale ? qputenv("LC_ALL", previousLocale) : qunsetenv("LC_ALL"); });
+    if (!locale.isEmpty())
+        qputenv("LC_ALL", locale);
 
-    const QByteArray bytes = report::renderReport(exampleFields());
+    const QByteArray bytes = report::renderReport(exampleFields(), codePage.isEmpty() ? nullptr : codePage.constData());
     QCOMPARE(bytes, expected);
     QCOMPARE(linesOf(bytes).size(), 24);
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
@@ -168,7 +207,7 @@ void TestReport::zonePaddingOfLine11()
 
     report::ReportFields fields = exampleFields();
     fields.maxSubnets = maxSubnets;
-    const QByteArray line = linesOf(report::renderReport(fields)).at(10);
+    const QByteArray line = linesOf(report::renderReport(fields, Cp936)).at(10);
     QVERIFY(line.endsWith('\r'));
     QStringDecoder decoder("windows-936");
     QCOMPARE(QString(decoder.decode(line.chopped(1))), line11);
@@ -178,7 +217,7 @@ void TestReport::declinedListingLeavesOneEmptyLine()
 {
     report::ReportFields fields = exampleFields();
     fields.subnetList = arith::SubnetList();
-    const QByteArray bytes = report::renderReport(fields);
+    const QByteArray bytes = report::renderReport(fields, Cp936);
     const QByteArray shortRule = QByteArray("\xA1\xAA").repeated(8);
     QVERIFY(bytes.endsWith(
         "\xD2\xD4\xCF\xC2\xCA\xC7\xCB\xF9\xD3\xD0\xD7\xD3\xCD\xF8:\r\n" + shortRule + "\r\n\r\n" + shortRule + "\r\n"));
@@ -192,7 +231,7 @@ void TestReport::charactersOutsideCodePage936BecomeQuestionMarks()
     // A list made from octets that are not ASCII goes through the same conversion: "１" is
     // A3 B1 in code page 936.
     fields.subnetList = arith::SubnetList({ QStringLiteral("\uFF11\U0001F600").toStdString(), "0", "0" }, 24, 0);
-    const QList<QByteArray> lines = linesOf(report::renderReport(fields));
+    const QList<QByteArray> lines = linesOf(report::renderReport(fields, Cp936));
     // 要划分的子网数为：
     QCOMPARE(lines.at(6),
         QByteArray("\xD2\xAA\xBB\xAE\xB7\xD6\xB5\xC4\xD7\xD3\xCD\xF8\xCA\xFD\xCE\xAA\xA3\xBA"
@@ -230,9 +269,9 @@ void TestReport::writtenReportMatchesRenderedOne()
     report::ReportFields fields = exampleFields();
     fields.subnetList = arith::SubnetList({ "010", "0", "0" }, 24, 16);
 
-    QCOMPARE(report::writeReport(path, fields), std::nullopt);
+    QCOMPARE(report::writeReport(path, fields, "GB18030"), std::nullopt);
     const QByteArray bytes = readFile(path);
-    QVERIFY(bytes == report::renderReport(fields));
+    QVERIFY(bytes == report::renderReport(fields, "GB18030"));
     QVERIFY(bytes.contains("\r\n010.0.0.0\r\n010.0.1.0\r\n"));
     QVERIFY(bytes.contains("\r\n010.255.255.0\r\n\r\n\xA1\xAA"));
 }

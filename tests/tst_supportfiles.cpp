@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/supportfiles.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,10 +42,53 @@ QStringList tableNames()
     return names;
 }
 
+QByteArray native(const QString &path)
+{
+    return platform::nativePath(path);
+}
+
 bool runningAsRoot()
 {
     return geteuid() == 0;
 }
+
+// The names in a directory as bytes: Qt passes over names that are not valid text.
+QByteArrayList rawEntries(const QByteArray &directory)
+{
+    QByteArrayList names;
+    if (DIR *stream = ::opendir(directory.constData())) {
+        while (const dirent *entry = ::readdir(stream)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(stream);
+    }
+    return names;
+}
+
+// Puts an environment variable back as it was, set or unset.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(const char *name)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_value(qgetenv(name))
+    {
+    }
+    ~EnvironmentGuard()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_value;
+};
 
 } // namespace
 
@@ -65,6 +110,11 @@ private slots:
     void missingPayloadLeavesTargetAlone();
     void temporaryDirectoryIsAnExistingAbsoluteOneOrNone_data();
     void temporaryDirectoryIsAnExistingAbsoluteOneOrNone();
+    void writesIntoTheDirectoryWhoseNameIsNotText();
+    void withoutTmpdirTheFilesGoToAFolderOfTheUsersOwn_data();
+    void withoutTmpdirTheFilesGoToAFolderOfTheUsersOwn();
+    void ownFolderUnderASharedDirectory_data();
+    void ownFolderUnderASharedDirectory();
     void noDirectoryWritesNothingIntoTheWorkingDirectory();
 
 private:
@@ -118,11 +168,11 @@ void TestSupportFiles::payloadsMatchTheTable()
 
 void TestSupportFiles::writesEveryFileAgainOnEveryStart()
 {
-    Startup::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(native(m_dir->path()));
     QCOMPARE(entries(), tableNames());
     verifyWrittenExcept({});
 
-    Startup::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(native(m_dir->path()));
     QCOMPARE(entries(), tableNames());
     verifyWrittenExcept({});
 }
@@ -139,7 +189,7 @@ void TestSupportFiles::replacesStaleFiles()
     QFETCH(int, staleSize);
     QVERIFY(writeFile(target(u"msvbvm60.dll"), QByteArray(staleSize, 'x')));
 
-    Startup::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(native(m_dir->path()));
 
     QCOMPARE(QFileInfo(target(u"msvbvm60.dll")).size(), 1386496);
     verifyWrittenExcept({});
@@ -162,7 +212,7 @@ void TestSupportFiles::replacesPlantedLinkWithoutFollowingIt()
         QVERIFY(writeFile(victim, "keep me"));
     QVERIFY(QFile::link(victim, target(u"COMCAT.dll")));
 
-    Startup::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(native(m_dir->path()));
 
     QVERIFY(!QFileInfo(target(u"COMCAT.dll")).isSymLink());
     verifyWrittenExcept({});
@@ -178,7 +228,7 @@ void TestSupportFiles::skipsReadOnlyTarget()
     QVERIFY(writeFile(target(u"COMCAT.dll"), "old"));
     QVERIFY(QFile::setPermissions(target(u"COMCAT.dll"), QFile::ReadOwner));
 
-    Startup::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(native(m_dir->path()));
 
     QCOMPARE(contents(target(u"COMCAT.dll")), QByteArray("old"));
     verifyWrittenExcept(u"COMCAT.dll");
@@ -190,7 +240,7 @@ void TestSupportFiles::skipsTargetTakenByDirectory()
     // A name that no one can open as a file for writing, root included.
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("COMCAT.dll/inside")));
 
-    Startup::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(native(m_dir->path()));
 
     QVERIFY(QFileInfo(target(u"COMCAT.dll/inside")).isDir());
     verifyWrittenExcept(u"COMCAT.dll");
@@ -203,7 +253,7 @@ void TestSupportFiles::unwritableDirectoryGetsNothing()
         QSKIP("root may write into any directory; a file in the directory's place covers the failure");
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
 
-    Startup::writeSupportFiles(m_dir->path());
+    Startup::writeSupportFiles(native(m_dir->path()));
 
     QCOMPARE(entries(), QStringList());
 }
@@ -213,7 +263,7 @@ void TestSupportFiles::directoryThatIsAFileGetsNothing()
     const QString notADirectory = target(u"temp");
     QVERIFY(writeFile(notADirectory, "a file"));
 
-    Startup::writeSupportFiles(notADirectory);
+    Startup::writeSupportFiles(native(notADirectory));
 
     QCOMPARE(entries(), QStringList { QStringLiteral("temp") });
     QCOMPARE(contents(notADirectory), QByteArray("a file"));
@@ -222,8 +272,8 @@ void TestSupportFiles::directoryThatIsAFileGetsNothing()
 void TestSupportFiles::missingPayloadLeavesTargetAlone()
 {
     QVERIFY(writeFile(target(u"other.dll"), "old"));
-    QVERIFY(!Startup::extractSupportFile(120, u"CUSTOM", target(u"other.dll")));
-    QVERIFY(!Startup::extractSupportFile(101, u"RCDATA", target(u"other.dll")));
+    QVERIFY(!Startup::extractSupportFile(120, u"CUSTOM", native(target(u"other.dll"))));
+    QVERIFY(!Startup::extractSupportFile(101, u"RCDATA", native(target(u"other.dll"))));
     QCOMPARE(contents(target(u"other.dll")), QByteArray("old"));
     QCOMPARE(entries(), QStringList { QStringLiteral("other.dll") });
 }
@@ -232,43 +282,152 @@ void TestSupportFiles::temporaryDirectoryIsAnExistingAbsoluteOneOrNone_data()
 {
     QTest::addColumn<QByteArray>("variable"); // $TMPDIR, beneath the test's directory
     QTest::addColumn<bool>("absolute");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("an existing directory") << QByteArray("dir") << true << true;
-    QTest::newRow("a missing directory") << QByteArray("missing") << true << false;
-    QTest::newRow("a file") << QByteArray("file") << true << false;
-    QTest::newRow("a relative path to an existing directory") << QByteArray("dir") << false << false;
-    QTest::newRow("a path not valid as text") << QByteArray("\xff\xfe") << true << false;
+    QTest::addColumn<QByteArray>("expected"); // beneath the test's directory; empty: none
+    QTest::newRow("an existing directory") << QByteArray("dir") << true << QByteArray("dir");
+    QTest::newRow("with a trailing slash") << QByteArray("dir/") << true << QByteArray("dir");
+    QTest::newRow("a missing directory") << QByteArray("missing") << true << QByteArray();
+    QTest::newRow("a file") << QByteArray("file") << true << QByteArray();
+    QTest::newRow("a relative path to an existing directory") << QByteArray("dir") << false << QByteArray();
+    QTest::newRow("a name not valid as text is that directory")
+        << QByteArray("\xff\xfe") << true << QByteArray("\xff\xfe");
 }
 
 void TestSupportFiles::temporaryDirectoryIsAnExistingAbsoluteOneOrNone()
 {
     QFETCH(QByteArray, variable);
     QFETCH(bool, absolute);
-    QFETCH(bool, accepted);
-    const QByteArray base = QFile::encodeName(m_dir->path());
+    QFETCH(QByteArray, expected);
+    const QByteArray base = native(m_dir->path());
     QVERIFY(QDir().mkpath(target(u"dir")));
     QVERIFY(writeFile(target(u"file"), "a file"));
     // A directory whose name is no valid UTF-8: it exists, but not under any decoded name.
     QCOMPARE(::mkdir((base + "/\xff\xfe").constData(), 0700), 0);
-    const QByteArray previousDirectory = QFile::encodeName(QDir::currentPath());
-    const QByteArray previousVariable = qgetenv("TMPDIR");
+    const QByteArray previousDirectory = native(QDir::currentPath());
+    const EnvironmentGuard tmpdir("TMPDIR");
     QVERIFY(QDir::setCurrent(m_dir->path()));
     qputenv("TMPDIR", absolute ? base + '/' + variable : variable);
 
-    const QString directory = Startup::getTempDirectory();
+    const QByteArray directory = Startup::getTempDirectory();
 
     ::rmdir((base + "/\xff\xfe").constData());
     QDir::setCurrent(QFile::decodeName(previousDirectory));
-    qputenv("TMPDIR", previousVariable);
-    QCOMPARE(directory, accepted ? target(u"dir") : QString());
+    QCOMPARE(directory, expected.isEmpty() ? QByteArray() : base + '/' + expected);
+}
+
+void TestSupportFiles::writesIntoTheDirectoryWhoseNameIsNotText()
+{
+    const QByteArray base = native(m_dir->path());
+    const QByteArray directory = base + "/temp\xff";
+    QCOMPARE(::mkdir(directory.constData(), 0700), 0);
+    const EnvironmentGuard tmpdir("TMPDIR");
+    qputenv("TMPDIR", directory);
+
+    Startup::writeSupportFiles(Startup::getTempDirectory());
+
+    QStringList written;
+    for (const auto &row : SupportFileTable) {
+        struct stat status {};
+        const QByteArray path = directory + '/' + row.fileName.toLatin1();
+        if (::stat(path.constData(), &status) == 0 && status.st_size == row.size)
+            written.append(row.fileName.toString());
+    }
+    written.sort(Qt::CaseInsensitive);
+    QCOMPARE(written, tableNames());
+    // Nothing went to the name that decoding would have made of it (U+FFFD for the byte).
+    QCOMPARE(rawEntries(base), QByteArrayList { "temp\xff" });
+    for (const auto &row : SupportFileTable)
+        ::unlink((directory + '/' + row.fileName.toLatin1()).constData());
+    QCOMPARE(::rmdir(directory.constData()), 0);
+}
+
+void TestSupportFiles::withoutTmpdirTheFilesGoToAFolderOfTheUsersOwn_data()
+{
+    QTest::addColumn<QByteArray>("runtime"); // $XDG_RUNTIME_DIR beneath the test's directory; empty: unset
+    QTest::addColumn<bool>("runtimeUsed");   // or else /tmp/qingshu-<uid>
+    QTest::newRow("the runtime directory, private") << QByteArray("private") << true;
+    QTest::newRow("not a runtime directory open to others") << QByteArray("open") << false;
+    QTest::newRow("not a link to a private directory") << QByteArray("link") << false;
+    QTest::newRow("not a missing runtime directory") << QByteArray("missing") << false;
+    QTest::newRow("no runtime directory") << QByteArray() << false;
+}
+
+void TestSupportFiles::withoutTmpdirTheFilesGoToAFolderOfTheUsersOwn()
+{
+    QFETCH(QByteArray, runtime);
+    QFETCH(bool, runtimeUsed);
+    const QByteArray base = native(m_dir->path());
+    QCOMPARE(::mkdir((base + "/private").constData(), 0700), 0);
+    QCOMPARE(::mkdir((base + "/open").constData(), 0700), 0);
+    QCOMPARE(::chmod((base + "/open").constData(), 0755), 0);
+    QCOMPARE(::symlink((base + "/private").constData(), (base + "/link").constData()), 0);
+    const EnvironmentGuard tmpdir("TMPDIR");
+    const EnvironmentGuard runtimeDir("XDG_RUNTIME_DIR");
+    qunsetenv("TMPDIR");
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", base + '/' + runtime);
+
+    const QByteArray directory = Startup::getTempDirectory();
+
+    const QByteArray own = "/tmp/qingshu-" + QByteArray::number(::geteuid());
+    QCOMPARE(directory, runtimeUsed ? base + '/' + runtime : own);
+    struct stat status {};
+    QCOMPARE(::lstat(directory.constData(), &status), 0);
+    QVERIFY(S_ISDIR(status.st_mode));
+    QCOMPARE(status.st_uid, ::geteuid());
+    QCOMPARE(status.st_mode & 0777, mode_t(0700));
+}
+
+void TestSupportFiles::ownFolderUnderASharedDirectory_data()
+{
+    QTest::addColumn<QByteArray>("found"); // what stands at <parent>/qingshu-<uid> before
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("nothing: made owner-only") << QByteArray("nothing") << true;
+    QTest::newRow("a private directory of the user's") << QByteArray("0700") << true;
+    QTest::newRow("a directory open to the group") << QByteArray("0750") << false;
+    QTest::newRow("a directory open to all") << QByteArray("0777") << false;
+    QTest::newRow("a link to a private directory") << QByteArray("link") << false;
+    QTest::newRow("a file") << QByteArray("file") << false;
+    QTest::newRow("another user's directory") << QByteArray("other") << false;
+}
+
+void TestSupportFiles::ownFolderUnderASharedDirectory()
+{
+    QFETCH(QByteArray, found);
+    QFETCH(bool, accepted);
+    const QByteArray parent = native(m_dir->path());
+    const QByteArray folder = parent + "/qingshu-" + QByteArray::number(::geteuid());
+    if (found == "other" && !runningAsRoot())
+        QSKIP("only root can give a directory to another user");
+    if (found.startsWith('0') || found == "other") {
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        QCOMPARE(::chmod(folder.constData(), mode_t(found == "other" ? 0700 : found.toUInt(nullptr, 8))), 0);
+        if (found == "other")
+            QCOMPARE(::chown(folder.constData(), 65534, 65534), 0);
+    } else if (found == "link") {
+        QCOMPARE(::mkdir((parent + "/elsewhere").constData(), 0700), 0);
+        QCOMPARE(::symlink((parent + "/elsewhere").constData(), folder.constData()), 0);
+    } else if (found == "file") {
+        QVERIFY(writeFile(QFile::decodeName(folder), "a file"));
+    }
+
+    const QByteArray directory = platform::ownFolderIn(parent);
+
+    QCOMPARE(directory, accepted ? folder : QByteArray());
+    if (accepted) {
+        struct stat status {};
+        QCOMPARE(::lstat(folder.constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+    }
 }
 
 void TestSupportFiles::noDirectoryWritesNothingIntoTheWorkingDirectory()
 {
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    Startup::writeSupportFiles(QString());
-    Startup::writeSupportFiles(QStringLiteral("relative"));
+    Startup::writeSupportFiles({});
+    Startup::writeSupportFiles("relative");
     QDir::setCurrent(previous);
     QCOMPARE(entries(), QStringList());
 }

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <QStringEncoder>
+
 #include <windows.h>
 
 namespace platform {
@@ -15,6 +17,14 @@ QByteArray toSystemCodePage(QStringView text)
     QByteArray bytes(size, Qt::Uninitialized);
     WideCharToMultiByte(CP_ACP, 0, wide, length, bytes.data(), size, nullptr, nullptr);
     return bytes;
+}
+
+QByteArray toCodePage(QStringView text, const char *codePage)
+{
+    QStringEncoder encoder(codePage);
+    if (!encoder.isValid())
+        encoder = QStringEncoder(QStringEncoder::Utf8);
+    return encoder.encode(text);
 }
 
 } // namespace platform

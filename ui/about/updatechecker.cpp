@@ -7,8 +7,9 @@
 #include "ui/kit/windowsetup.h"
 
 
-UpdateChecker::UpdateChecker(Desktop &desktop)
+UpdateChecker::UpdateChecker(Desktop &desktop, bool enabled)
     : m_desktop(desktop)
+    , m_enabled(enabled)
     , m_versionUrl(SiteConfig::VersionUrl.toString())
 {
 }
@@ -29,6 +30,11 @@ void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
     // The wait lets window-system events such as closing a window through, so the window
     // that asked may be gone when the answer comes; its messages then go unsaid.
     const QPointer<QWidget> parent(messageParent);
+    if (!m_enabled) {
+        if (mode == CheckMode::Interactive)
+            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::CheckOff);
+        return;
+    }
     const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
     const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, timeout);
     const bool tell = mode == CheckMode::Interactive && parent == messageParent;

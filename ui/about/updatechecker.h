@@ -2,9 +2,12 @@
 
 // The update check as the windows run it: silently while the main window loads, or on
 // demand from the About box, where it also says when the network failed or nothing is new.
-// A different published version brings up the one new-version prompt.
+// A different published version brings up the one new-version prompt. A build without the
+// check (QINGSHU_UPDATE_CHECK off) fetches nothing: the silent check does nothing, and on
+// demand it says that the check is off in this build.
 
 #include "net/updatecheck.h"
+#include "resources/siteconfig.h"
 
 #include <QPointer>
 #include <QStringView>
@@ -21,7 +24,7 @@ enum class CheckMode { Silent, Interactive };
 
 class UpdateChecker {
 public:
-    explicit UpdateChecker(Desktop &desktop);
+    explicit UpdateChecker(Desktop &desktop, bool enabled = SiteConfig::UpdateCheck);
     ~UpdateChecker();
     UpdateChecker(const UpdateChecker &) = delete;
     UpdateChecker &operator=(const UpdateChecker &) = delete;
@@ -31,6 +34,7 @@ public:
     // on demand).
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
+    bool isEnabled() const { return m_enabled; }
     // Messages of the interactive mode belong to messageParent.
     void checkForUpdate(CheckMode mode, QWidget *messageParent = nullptr);
 
@@ -41,6 +45,7 @@ private:
     void showPrompt();
 
     Desktop &m_desktop;
+    bool m_enabled;
     QUrl m_versionUrl;
     std::optional<std::chrono::milliseconds> m_timeout;
     QPointer<NewVersionPrompt> m_prompt;

@@ -11,7 +11,9 @@ class QRadioButton;
 class QWidget;
 
 // The forms name the Windows faces 微软雅黑 and 宋体; where those are missing the CJK faces
-// that Linux has take their place. Safe to call more than once.
+// that Linux has take their place: Noto Sans or Serif CJK SC, else WenQuanYi Micro Hei or
+// Zen Hei. The same WenQuanYi faces stand in for the Noto default face. Safe to call more
+// than once.
 void registerFontFallbacks();
 
 // A window of fixed size, as the form gives it, with a title bar, a system menu, a close

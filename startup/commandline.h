@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The command line, read before anything else: --help and --version print and end the
+// program without a window or a file; any other option or argument is refused. And the
+// display: a program started where no graphical desktop can be reached says so in one line
+// and ends, rather than let Qt abort.
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+#include <optional>
+
+namespace Startup {
+
+// What the program says and how it ends instead of opening its window.
+struct EarlyExit {
+    int exitCode;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+// Exit codes: 0 after --help or --version, 1 when no window can be opened, 2 for a command
+// line that was not understood.
+inline constexpr int ExitNoDisplay = 1;
+inline constexpr int ExitUsage = 2;
+
+// The answer to the arguments (without the program's name), or none: start the windows.
+std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments);
+std::optional<EarlyExit> answerCommandLine(int argc, const char *const argv[]);
+
+// When the environment names no display that the platform Qt will pick could use: no
+// DISPLAY for X11 and no WAYLAND_DISPLAY for Wayland, with QT_QPA_PLATFORM unset or naming
+// only those. Other platforms (offscreen, vnc, ...) are Qt's to judge.
+std::optional<EarlyExit> answerMissingDisplay();
+
+// The one line said when no graphical desktop could be reached.
+EarlyExit noDisplay();
+
+// Prints the texts of an early exit and gives its code.
+int finish(const EarlyExit &exit);
+
+// While it lives, a failure of Qt's platform plugin to start (a display that cannot be
+// opened) ends the program with the one line of noDisplay() and exit code 1, instead of
+// Qt's abort; Qt's messages from that time are held back and told only if the start works.
+class DisplayStartGuard {
+public:
+    DisplayStartGuard();
+    ~DisplayStartGuard();
+    DisplayStartGuard(const DisplayStartGuard &) = delete;
+    DisplayStartGuard &operator=(const DisplayStartGuard &) = delete;
+};
+
+} // namespace Startup
