@@ -10,6 +10,7 @@
 
 class QFileDevice;
 class QUrl;
+class QWindow;
 
 namespace platform {
 
@@ -35,5 +36,12 @@ void startWriteBack(QFileDevice &file, qint64 offset, qint64 length);
 
 // The text in the system's code page for text files; characters it cannot hold become "?".
 QByteArray toSystemCodePage(QStringView text);
+
+// Requests to the window manager that Qt's window flags cannot make, for a window that Qt
+// has created but not yet shown (or shown already, where the system allows it):
+// the window can be neither moved nor resized by the user...
+void forbidWindowMoves(QWindow *window);
+// ...and has no button in the taskbar.
+void keepOutOfTaskbar(QWindow *window);
 
 } // namespace platform
