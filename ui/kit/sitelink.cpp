@@ -64,7 +64,11 @@ private:
 
 SiteLinkFilter *siteLinkOf(QObject *label)
 {
-    return label->findChild<SiteLinkFilter *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject *child : label->children()) {
+        if (auto *link = dynamic_cast<SiteLinkFilter *>(child))
+            return link;
+    }
+    return nullptr;
 }
 
 // A screen reader announces the line as a link, by its text, and can follow it.
@@ -109,6 +113,9 @@ public:
 void makeSiteLink(QLabel *label, Desktop &desktop, QStringView url)
 {
     new SiteLinkFilter(label, desktop, url);
+    // An interface made before, as a plain label's, gives way to the link's.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 QAccessibleInterface *siteLinkAccessible(QObject *object)
