@@ -155,6 +155,8 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     connect(ui->Option2, &QRadioButton::clicked, this, &MainWindow::openMaskConverter);
     connect(ui->Option3, &QRadioButton::clicked, this, &MainWindow::openBaseConverter);
     makeSiteLink(ui->Label17, m_desktop, SiteConfig::HomeUrl);
+    // The link, reached by Tab, comes after the form's last stop.
+    setTabOrder(ui->Command6, ui->Label17);
     connect(ui->Command5, &QPushButton::clicked, this, &MainWindow::saveReport);
     connect(ui->Text12, &SubnetListView::exportTableRequested, this, &MainWindow::exportTable);
 
