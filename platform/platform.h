@@ -12,6 +12,7 @@
 
 class QFileDevice;
 class QUrl;
+class QWindow;
 
 namespace platform {
 
@@ -71,5 +72,12 @@ QByteArray toSystemCodePage(QStringView text);
 // The text in the code page of that name as Qt's converters know it ("GB18030", "UTF-8",
 // "windows-936"); characters it cannot hold become "?". An unknown name gives UTF-8.
 QByteArray toCodePage(QStringView text, const char *codePage);
+
+// Requests to the window manager that Qt's window flags cannot make, for a window that Qt
+// has created but not yet shown (or shown already, where the system allows it):
+// the window can be neither moved nor resized by the user...
+void forbidWindowMoves(QWindow *window);
+// ...and has no button in the taskbar.
+void keepOutOfTaskbar(QWindow *window);
 
 } // namespace platform

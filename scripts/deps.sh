@@ -4,7 +4,7 @@
 # usage: scripts/deps.sh run|test|package|bench
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-noto-cjk)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-noto-cjk)
 # Qt's own texts (message-box buttons, the text boxes' menu) in Chinese.
 packages+=(qt6-translations-l10n)
 # The update check's transfer.

@@ -3,6 +3,7 @@
 #include "startup/commandline.h"
 #include "startup/programstart.h"
 #include "startup/qttranslations.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     const QtTranslations qtTranslations;
     installClassicLook();
     installSubnetListAccessibility();
+    installProgramAccessibility();
 
     SystemDesktop desktop;
     std::unique_ptr<MainWindow> mainWindow(startProgram(desktop));

@@ -22,16 +22,32 @@ public:
     // Where Qt keeps its translations on this system.
     static QString defaultDirectory();
 
+    // One text of Qt's, by its context and source text, in Chinese.
+    struct Text;
+
 private:
-    // The few texts that the program shows itself, for a system without the catalogue.
+    // Texts of a table of the program's own.
     class BuiltIn : public QTranslator {
     public:
+        BuiltIn(const Text *begin, const Text *end)
+            : m_begin(begin)
+            , m_end(end)
+        {
+        }
         QString translate(
             const char *context, const char *sourceText, const char *disambiguation, int n) const override;
         bool isEmpty() const override { return false; }
+
+    private:
+        const Text *m_begin;
+        const Text *m_end;
     };
 
+    // The few texts that the program shows itself, for a system without the catalogue.
     BuiltIn m_builtIn;
     QTranslator m_catalogue;
+    // Asked before the catalogue: the editing menu's entries that it leaves without an
+    // access key get one, as every entry of the classic toolkit's menu has.
+    BuiltIn m_accessKeys;
     bool m_catalogueLoaded = false;
 };

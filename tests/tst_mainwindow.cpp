@@ -268,6 +268,9 @@ void TestForm1::tabStopsAtTheChosenOption()
     QCOMPARE(focused(), control<QRadioButton>("Option1"));
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(focused(), control<QPushButton>("Command6"));
+    // The site link, reached by Tab too, after the form's last stop.
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), control<QLabel>("Label17"));
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(focused(), control("Text1"));
 }

@@ -24,6 +24,7 @@ AboutBox::AboutBox(Desktop &desktop, UpdateChecker &updateChecker, QWidget *pare
     // A tool window is transient for the application on X11, and taskbars list no
     // transient windows; the type also keeps minimize and maximize buttons away.
     fixWindowFrame(this, Qt::Tool);
+    keepPlaceWithoutTaskbarButton(this);
 
     // The etched separator: a grey line over a white one.
     QPalette separator = ui->Line1->palette();

@@ -3,8 +3,11 @@
 #include "ui_newversionprompt.h"
 
 #include "resources/siteconfig.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/desktop.h"
 #include "ui/kit/windowsetup.h"
+
+#include <QShortcut>
 
 NewVersionPrompt::NewVersionPrompt(Desktop &desktop, QWidget *parent)
     : QWidget(parent)
@@ -14,9 +17,12 @@ NewVersionPrompt::NewVersionPrompt(Desktop &desktop, QWidget *parent)
     registerFontFallbacks();
     ui->setupUi(this);
     fixWindowFrame(this, Qt::Window, Qt::WindowStaysOnTopHint);
+    presentAsDialog(this);
 
     connect(ui->Command1, &QPushButton::clicked, this, &NewVersionPrompt::download);
     connect(ui->Command2, &QPushButton::clicked, this, &QWidget::close);
+    // Esc answers as 取消 does.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 
     ui->Command1->setFocus();
 }

@@ -5,6 +5,7 @@
 #include "arith/binarydigits.h"
 #include "arith/numberconversion.h"
 #include "resources/texts.h"
+#include "ui/converters/coveredboxes.h"
 #include "ui/kit/desktop.h"
 #include "ui/kit/keyfilters.h"
 #include "ui/kit/windowsetup.h"
@@ -40,9 +41,13 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
     registerFontFallbacks();
     ui->setupUi(this);
     fixWindowFrame(this);
+    // Shown without an owner, it opens where an ownerless window of the program does.
+    centreOnScreen(this);
     // The inputs lie in front of the results at the same places.
     ui->Text1->raise();
     ui->Text2->raise();
+    ConverterWindow::skipWhileCovered(ui->Text3, ui->Text1);
+    ConverterWindow::skipWhileCovered(ui->Text4, ui->Text2);
     for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text4 })
         ConverterWindow::liftLengthLimit(box);
 

@@ -3,6 +3,7 @@
 #include "ui_maskconverterwindow.h"
 
 #include "resources/texts.h"
+#include "ui/converters/coveredboxes.h"
 #include "ui/kit/desktop.h"
 #include "ui/kit/keyfilters.h"
 #include "ui/kit/windowsetup.h"
@@ -53,10 +54,14 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
     registerFontFallbacks();
     ui->setupUi(this);
     fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
+    // Shown without an owner, it opens where an ownerless window of the program does.
+    centreOnScreen(this);
     // The inputs lie in front of the results at the same places.
     for (QLineEdit *input :
         { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text9 })
         input->raise();
+    for (std::size_t i = 0; i < 9; ++i)
+        ConverterWindow::skipWhileCovered(boxes()[i + 9], boxes()[i]);
     for (QLineEdit *box : boxes())
         ConverterWindow::liftLengthLimit(box);
     connectInputBoxes();

@@ -8,6 +8,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace {
 
 // The caption's text starts this far from the frame's left edge...
@@ -44,6 +46,45 @@ void drawEtchedRect(QPainter *painter, const QRect &r, const QPalette &palette)
 bool isFormLabel(const QLabel *label)
 {
     return !label->isWindow() && !label->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The system colours of the classic Windows desktop the forms were drawn on. Every colour
+// the forms fix (dark blue, black) was chosen for these backgrounds, so they stay whatever
+// theme the desktop has.
+QPalette classicPalette()
+{
+    const QColor face(240, 240, 240);
+    const QColor grayText(109, 109, 109);
+    QPalette palette;
+    const std::pair<QPalette::ColorRole, QColor> colours[] = {
+        { QPalette::Window, face },
+        { QPalette::Button, face },
+        { QPalette::Base, Qt::white },
+        { QPalette::AlternateBase, QColor(247, 247, 247) },
+        { QPalette::WindowText, Qt::black },
+        { QPalette::ButtonText, Qt::black },
+        { QPalette::Text, Qt::black },
+        { QPalette::BrightText, Qt::white },
+        { QPalette::Light, Qt::white },
+        { QPalette::Midlight, QColor(227, 227, 227) },
+        { QPalette::Mid, QColor(160, 160, 160) },
+        { QPalette::Dark, QColor(160, 160, 160) },
+        { QPalette::Shadow, QColor(105, 105, 105) },
+        { QPalette::Highlight, QColor(0, 120, 215) },
+        { QPalette::HighlightedText, Qt::white },
+        { QPalette::ToolTipBase, QColor(255, 255, 225) },
+        { QPalette::ToolTipText, Qt::black },
+        { QPalette::PlaceholderText, grayText },
+        { QPalette::Link, QColor(0, 0, 128) },
+        { QPalette::LinkVisited, QColor(128, 0, 128) },
+    };
+    for (const auto &[role, colour] : colours)
+        palette.setColor(QPalette::All, role, colour);
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        palette.setColor(QPalette::Disabled, role, grayText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(160, 160, 160));
+    return palette;
 }
 
 } // namespace
@@ -119,6 +160,9 @@ void installClassicLook()
     registerFontFallbacks();
     if (!qobject_cast<ClassicStyle *>(QApplication::style()))
         QApplication::setStyle(new ClassicStyle);
+    // Set after the style, which would otherwise bring its own; a palette set by the program
+    // also outlasts a theme change of the desktop.
+    QApplication::setPalette(classicPalette());
     QFont font(ChineseFace);
     font.setPointSize(DefaultPointSize);
     QApplication::setFont(font);

@@ -22,7 +22,9 @@ public:
         const QWidget *widget = nullptr) const override;
 };
 
-// Makes the classic look the application's: the style above, and the Simplified Chinese
+// Makes the classic look the application's: the style above, the classic light colours
+// (window face, white boxes, black text, blue highlight, pale yellow tooltips) whatever the
+// desktop's theme, and the Simplified Chinese
 // face of the CJK fonts at 9 points as the default font, whatever the locale, so Chinese
 // text never falls back to the Japanese forms of the same characters. Call it once the
 // application object exists, before the first window is made; safe to call more than once.

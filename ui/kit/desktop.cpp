@@ -3,7 +3,10 @@
 #include "platform/platform.h"
 #include "resources/texts.h"
 
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 void Desktop::openInBrowser(QStringView url)
@@ -22,9 +25,48 @@ bool Desktop::ask(QWidget *parent, QStringView text)
         parent, { MessageIcon::None, Texts::ApplicationTitle.toString(), text.toString(), MessageButtons::YesNo });
 }
 
+namespace {
+
+// A message box has no minimize button. A window manager that minimizes it all the same
+// (openbox minimizes the window it belongs to along with it) gets both shown again.
+class StayShown : public QObject {
+public:
+    StayShown(QWidget *box, QWidget *owner)
+        : QObject(box)
+        , m_box(box)
+        , m_owner(owner ? owner->window() : nullptr)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::WindowStateChange && m_box->isMinimized())
+            QTimer::singleShot(0, this, &StayShown::restore);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void restore()
+    {
+        if (m_owner && m_owner->isMinimized())
+            m_owner->showNormal();
+        m_box->showNormal();
+        m_box->raise();
+        m_box->activateWindow();
+    }
+
+    QWidget *m_box;
+    QPointer<QWidget> m_owner;
+};
+
+} // namespace
+
 bool SystemDesktop::showMessage(QWidget *parent, const MessageRequest &request)
 {
     QMessageBox box(parent);
+    new StayShown(&box, parent);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {

@@ -2,6 +2,8 @@
 
 #include "ui/kit/desktop.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QString>
@@ -17,15 +19,39 @@ public:
         , m_url(url.toString())
     {
         label->installEventFilter(this);
+        // Reached with Tab, not taken by a click; Enter or Space opens it as a click does.
+        label->setFocusPolicy(Qt::TabFocus);
     }
+
+    void open() { m_desktop.openInBrowser(m_url); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_label && event->type() == QEvent::MouseButtonRelease) {
+        if (watched != m_label)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
             const auto &mouse = static_cast<const QMouseEvent &>(*event);
             if (mouse.button() == Qt::LeftButton && m_label->rect().contains(mouse.position().toPoint()))
-                m_desktop.openInBrowser(m_url);
+                open();
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<const QKeyEvent &>(*event).key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                open();
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // The focused link shows a box around it, as the classic toolkit's links do.
+            m_label->setFrameShape(m_label->hasFocus() ? QFrame::Box : QFrame::NoFrame);
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -36,9 +62,64 @@ private:
     QString m_url;
 };
 
+SiteLinkFilter *siteLinkOf(QObject *label)
+{
+    for (QObject *child : label->children()) {
+        if (auto *link = dynamic_cast<SiteLinkFilter *>(child))
+            return link;
+    }
+    return nullptr;
+}
+
+// A screen reader announces the line as a link, by its text, and can follow it.
+class SiteLinkAccessible : public QAccessibleWidget {
+public:
+    explicit SiteLinkAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const QLabel *>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return label->text();
+        case QAccessible::Description:
+            return label->toolTip();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction()) {
+            if (SiteLinkFilter *link = siteLinkOf(widget()))
+                link->open();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+};
+
 } // namespace
 
 void makeSiteLink(QLabel *label, Desktop &desktop, QStringView url)
 {
     new SiteLinkFilter(label, desktop, url);
+    // An interface made before, as a plain label's, gives way to the link's.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+QAccessibleInterface *siteLinkAccessible(QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    return label && siteLinkOf(label) ? new SiteLinkAccessible(label) : nullptr;
 }

@@ -1,12 +1,17 @@
 #include "ui/kit/windowsetup.h"
 
+#include "platform/platform.h"
+#include "ui/kit/keyboardmenu.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 void registerFontFallbacks()
@@ -32,6 +37,38 @@ void fixWindowFrame(QWidget *window, Qt::WindowFlags type, Qt::WindowFlags butto
 {
     window->setWindowFlags(type | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | buttons);
     window->setFixedSize(window->size());
+    installShiftF10ContextMenus();
+}
+
+namespace {
+
+// Repeats the requests whenever the window is about to be shown: Qt may have made its
+// native window anew since.
+class PlaceKeeper : public QObject {
+public:
+    explicit PlaceKeeper(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QWindow *window = static_cast<QWidget *>(watched)->windowHandle();
+            platform::forbidWindowMoves(window);
+            platform::keepOutOfTaskbar(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void keepPlaceWithoutTaskbarButton(QWidget *window)
+{
+    new PlaceKeeper(window);
 }
 
 void centreOnScreen(QWidget *window)
@@ -39,7 +76,15 @@ void centreOnScreen(QWidget *window)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window->move(screen->availableGeometry().center() - window->rect().center());
+    const QRect area = screen->availableGeometry();
+    // A top-level's place is that of its frame; before the window is first shown the frame
+    // is as large as the window.
+    const QSize frame = window->frameGeometry().size();
+    const QPoint centred = area.center() - QRect(QPoint(), frame).center();
+    // Fully on the area where it fits; where it does not, its title bar still is.
+    const int x = std::max(area.left(), std::min(centred.x(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(centred.y(), area.bottom() + 1 - frame.height()));
+    window->move(x, y);
 }
 
 void bringToFront(QWidget *window)

@@ -17,10 +17,17 @@ class QWidget;
 void registerFontFallbacks();
 
 // A window of fixed size, as the form gives it, with a title bar, a system menu, a close
-// box and the given extra buttons (such as Qt::WindowMinimizeButtonHint).
+// box and the given extra buttons (such as Qt::WindowMinimizeButtonHint). Shift+F10 opens
+// the context menus of its controls, as in every window of the program.
 void fixWindowFrame(QWidget *window, Qt::WindowFlags type = Qt::Window, Qt::WindowFlags buttons = {});
 
-// Places the window in the middle of the primary screen's available area.
+// Asks the window manager to let the user neither move nor resize the window and to give it
+// no taskbar button.
+void keepPlaceWithoutTaskbarButton(QWidget *window);
+
+// Places the window, title bar and frame included, in the middle of the primary screen's
+// available area, and wholly on it; a window larger than the area keeps its top left corner,
+// and so its title bar, on it.
 void centreOnScreen(QWidget *window);
 
 // Shows the window in front of the others and active; a minimised one is restored first.

@@ -7,6 +7,7 @@
 #include "report/tablefile.h"
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/desktop.h"
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/converters/baseconverterwindow.h"
@@ -154,6 +155,8 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     connect(ui->Option2, &QRadioButton::clicked, this, &MainWindow::openMaskConverter);
     connect(ui->Option3, &QRadioButton::clicked, this, &MainWindow::openBaseConverter);
     makeSiteLink(ui->Label17, m_desktop, SiteConfig::HomeUrl);
+    // The link, reached by Tab, comes after the form's last stop.
+    setTabOrder(ui->Command6, ui->Label17);
     connect(ui->Command5, &QPushButton::clicked, this, &MainWindow::saveReport);
     connect(ui->Text12, &SubnetListView::exportTableRequested, this, &MainWindow::exportTable);
 
@@ -255,12 +258,9 @@ void MainWindow::advanceWhenFull(QLineEdit *box, QWidget *next)
 
 void MainWindow::countChanged()
 {
-    if (ui->Text5->text().isEmpty()) {
-        ui->Label10->show();
+    showHint(ui->Label10, ui->Text5, ui->Text5->text().isEmpty());
+    if (ui->Text5->text().isEmpty())
         ui->Text5->setFocus();
-    } else {
-        ui->Label10->hide();
-    }
     if (ui->Text5->text() == QLatin1String("0")) {
         m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle, Texts::MainWindow::CountAboveZero);
         ui->Text5->clear();
@@ -278,8 +278,8 @@ void MainWindow::calculate()
     const arith::PlanOutcome outcome = arith::planSubnets({ first, second, third, count });
 
     if (outcome.networkText) {
-        ui->Label2->setText(QString::fromStdString(*outcome.networkText));
-        ui->Label7->setText(QString::fromStdString(outcome.networkClass->classLetter));
+        setValueText(ui->Label2, QString::fromStdString(*outcome.networkText));
+        setValueText(ui->Label7, QString::fromStdString(outcome.networkClass->classLetter));
         ui->Label7->adjustSize();
     }
     if (outcome.rejection) {

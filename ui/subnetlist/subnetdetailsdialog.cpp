@@ -3,6 +3,7 @@
 #include "ui_subnetdetailsdialog.h"
 
 #include "resources/texts.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/windowsetup.h"
 
 SubnetDetailsDialog::SubnetDetailsDialog(const arith::SubnetDetails &details, QWidget *parent)
@@ -13,14 +14,14 @@ SubnetDetailsDialog::SubnetDetailsDialog(const arith::SubnetDetails &details, QW
     fixWindowFrame(this, Qt::Dialog);
     namespace T = Texts::SubnetList;
     const auto text = [](const std::string &value) { return QString::fromStdString(value); };
-    ui->Number->setText(T::DetailsNumber.toString().arg(details.number).arg(details.count));
-    ui->Network->setText(text(details.network));
-    ui->FirstHost->setText(text(details.firstHost));
-    ui->LastHost->setText(text(details.lastHost));
-    ui->Broadcast->setText(text(details.broadcast));
-    ui->Mask->setText(T::DetailsMask.toString().arg(text(details.mask)).arg(details.prefixLength));
-    ui->Wildcard->setText(text(details.wildcard));
-    ui->HostCount->setText(QString::number(details.hostCount));
+    setValueText(ui->Number, T::DetailsNumber.toString().arg(details.number).arg(details.count));
+    setValueText(ui->Network, text(details.network));
+    setValueText(ui->FirstHost, text(details.firstHost));
+    setValueText(ui->LastHost, text(details.lastHost));
+    setValueText(ui->Broadcast, text(details.broadcast));
+    setValueText(ui->Mask, T::DetailsMask.toString().arg(text(details.mask)).arg(details.prefixLength));
+    setValueText(ui->Wildcard, text(details.wildcard));
+    setValueText(ui->HostCount, QString::number(details.hostCount));
     connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

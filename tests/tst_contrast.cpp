@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of every window stands out from its background by a contrast of at least 4.5:1
+// (WCAG), measured from rendered pixels, under a light and under a dark desktop theme: the
+// theme's colours are the application palette the program finds when it installs its look.
+
+#include "tests/support/mainwindowfixture.h"
+#include "ui/about/aboutbox.h"
+#include "ui/about/newversionprompt.h"
+#include "ui/about/updatechecker.h"
+#include "ui/converters/baseconverterwindow.h"
+#include "ui/converters/maskconverterwindow.h"
+#include "ui/kit/classicstyle.h"
+#include "ui/subnetlist/subnetdetailsdialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+double luminance(QColor colour)
+{
+    const auto channel = [](double value) {
+        value /= 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkTheme()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    return dark;
+}
+
+// Takes a control's text away, so that what changes on the screen is that text alone.
+std::function<void()> blanking(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty())
+        return [label] { label->clear(); };
+    if (auto *button = qobject_cast<QAbstractButton *>(control); button && !button->text().isEmpty())
+        return [button] { button->setText(QString()); };
+    if (auto *box = qobject_cast<QLineEdit *>(control); box && !box->text().isEmpty())
+        return [box] { box->setText(QString()); };
+    if (auto *frame = qobject_cast<QGroupBox *>(control); frame && !frame->title().isEmpty())
+        return [frame] { frame->setTitle(QString()); };
+    if (auto *list = qobject_cast<SubnetListView *>(control); list && !list->isEmpty())
+        return [list] { list->clear(); };
+    return {};
+}
+
+} // namespace
+
+class TestContrast : public QObject, private MainWindowFixture {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void everyTextStandsOut_data();
+    void everyTextStandsOut();
+
+private:
+    QWidget *prepare(const QString &window);
+    // The lowest contrast of any text in the window, with the control it belongs to.
+    void measure(QWidget *window);
+
+    UpdateChecker m_checker { m_desktop };
+    std::unique_ptr<QWidget> m_other;
+};
+
+void TestContrast::init()
+{
+    openWindow(WindowOnly);
+}
+
+void TestContrast::cleanup()
+{
+    m_other.reset();
+    closeWindow();
+}
+
+void TestContrast::everyTextStandsOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("window");
+    for (const bool dark : { false, true }) {
+        const char *theme = dark ? "dark theme" : "light theme";
+        for (const char *window : { "Form1", "Form2", "Form3", "frmAbout", "Form4", "details" })
+            QTest::addRow("%s, %s", theme, window) << dark << QString::fromLatin1(window);
+    }
+}
+
+// Each window with as much text as it shows: results, a greyed row holding text, the hint.
+QWidget *TestContrast::prepare(const QString &window)
+{
+    if (window == QLatin1String("Form1") || window == QLatin1String("details")) {
+        calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+        control("Text1")->clear();
+        QTest::keyClicks(control("Text5"), QStringLiteral("4"));
+        QTest::keyClick(control("Text5"), Qt::Key_Backspace);
+        if (window == QLatin1String("Form1"))
+            return m_form;
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Return);
+        return m_form->findChild<SubnetDetailsDialog *>();
+    }
+    if (window == QLatin1String("Form2")) {
+        m_other = std::make_unique<MaskConverterWindow>(m_desktop);
+        m_other->show();
+        QTest::keyClicks(findControl<QLineEdit>(m_other.get(), QStringLiteral("Text1")), QStringLiteral("255255240000"));
+        QTest::mouseClick(findControl<QPushButton>(m_other.get(), QStringLiteral("Command1")), Qt::LeftButton);
+    } else if (window == QLatin1String("Form3")) {
+        m_other = std::make_unique<BaseConverterWindow>(m_desktop);
+        m_other->show();
+        QTest::mouseClick(findControl<QRadioButton>(m_other.get(), QStringLiteral("Option2")), Qt::LeftButton);
+        QTest::keyClicks(findControl<QLineEdit>(m_other.get(), QStringLiteral("Text2")), QStringLiteral("101"));
+        QTest::mouseClick(findControl<QRadioButton>(m_other.get(), QStringLiteral("Option1")), Qt::LeftButton);
+        QTest::keyClicks(findControl<QLineEdit>(m_other.get(), QStringLiteral("Text1")), QStringLiteral("12"));
+    } else if (window == QLatin1String("frmAbout")) {
+        m_other = std::make_unique<AboutBox>(m_desktop, m_checker);
+    } else {
+        m_other = std::make_unique<NewVersionPrompt>(m_desktop);
+    }
+    m_other->show();
+    return m_other.get();
+}
+
+void TestContrast::everyTextStandsOut()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, window);
+    closeWindow();
+    QApplication::setPalette(dark ? darkTheme() : QPalette());
+    installClassicLook();
+    openWindow(WindowOnly);
+
+    QWidget *shown = prepare(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    measure(shown);
+}
+
+void TestContrast::measure(QWidget *window)
+{
+    QImage before = window->grab().toImage();
+    int measured = 0;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const std::function<void()> blank = blanking(control);
+        if (!blank || !control->isVisible())
+            continue;
+        const QRect area(control->mapTo(window, QPoint()), control->size());
+        // A box behind another is not seen.
+        QWidget *seen = window->childAt(area.center());
+        if (seen != control && !control->isAncestorOf(seen))
+            continue;
+        blank();
+        const QImage after = window->grab().toImage();
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor text = before.pixelColor(x, y);
+                const QColor background = after.pixelColor(x, y);
+                if (text != background)
+                    best = std::max(best, contrast(text, background));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 in %2: %3:1").arg(control->objectName(), window->objectName()).arg(best, 0, 'f', 2)));
+        before = after;
+        ++measured;
+    }
+    QVERIFY(measured >= 3);
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestContrast test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_contrast.moc"
