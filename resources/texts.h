@@ -45,6 +45,12 @@ inline constexpr QStringView SaveFailedReadOnly = u"保存失败！当前目录�
 inline constexpr QStringView SaveFailedCannotCreate = u"保存失败！无法在当前目录下创建文件，该目录可能不允许写入。";
 inline constexpr QStringView SaveFailedCannotWrite
     = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.txt未被改动。";
+// %1 is the file's name, 子网划分结果.txt or 子网划分结果.csv.
+inline constexpr QStringView SaveFailedDirectoryOfThatName = u"保存失败！当前目录下的%1是一个文件夹，不能用文件替换。";
+inline constexpr QStringView SaveFailedNotRegularFile = u"保存失败！当前目录下的%1不是普通文件，不能替换。";
+inline constexpr QStringView SaveFailedForeignLink
+    = u"保存失败！当前目录下的%1是其他用户建立的链接，为安全起见不沿链接保存。";
+inline constexpr QStringView SaveFailedDirectoryGone = u"保存失败！当前目录已不存在（可能已被删除）。";
 inline constexpr QStringView ViewerFailed = u"无法启动文本编辑器查看子网划分结果.txt！";
 inline constexpr QStringView SaveFailedInPlace
     = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.txt可能已不完整。";

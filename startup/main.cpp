@@ -3,6 +3,7 @@
 #include "startup/qttranslations.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
+#include "ui/kit/lineeditaccessible.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/subnetlist/subnetlistaccessible.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     const QtTranslations qtTranslations;
     installClassicLook();
     installSubnetListAccessibility();
+    installLineEditAccessibility();
 
     SystemDesktop desktop;
     std::unique_ptr<MainWindow> mainWindow(startProgram(desktop));

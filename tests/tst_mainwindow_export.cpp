@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -36,6 +38,8 @@ private slots:
     void exportWithoutListSaysSo();
     void viewerThatCannotStartIsReported();
     void failedExportKeepsPreviousTable();
+    void failedSaveNamesItsCause_data();
+    void failedSaveNamesItsCause();
 
     void copiedTextIsWhatAPlainTextCopyGives();
     void copiedListOutlivesTheWindowsState();
@@ -129,6 +133,52 @@ void TestForm1Export::failedExportKeepsPreviousTable()
     QCOMPARE(readFile(TableName), QByteArray("previous table\r\n"));
     QCOMPARE(
         QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { TableName });
+}
+
+void TestForm1Export::failedSaveNamesItsCause_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("deleteDirectory");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("保存结果 beside a folder of its name") << true << false
+                                                      << QStringLiteral("保存失败！当前目录下的子网划分结果.txt是一个文件夹，不能用文件替换。");
+    QTest::newRow("导出表格 beside a folder of its name") << false << false
+                                                      << QStringLiteral("保存失败！当前目录下的子网划分结果.csv是一个文件夹，不能用文件替换。");
+    QTest::newRow("保存结果 in a deleted directory") << true << true
+                                                 << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
+    QTest::newRow("导出表格 in a deleted directory") << false << true
+                                                 << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
+}
+
+// Nothing is ever written anywhere but in the working directory, not even into "/" as root.
+void TestForm1Export::failedSaveNamesItsCause()
+{
+    QFETCH(bool, report);
+    QFETCH(bool, deleteDirectory);
+    QFETCH(QString, message);
+
+    const QString name = report ? QStringLiteral("子网划分结果.txt") : TableName;
+    const QString inRoot = QStringLiteral("/") + name;
+    const bool rootHadFile = QFileInfo::exists(inRoot);
+    const auto removeStray = qScopeGuard([&] {
+        if (!rootHadFile)
+            QFile::remove(inRoot);
+    });
+    if (deleteDirectory)
+        QVERIFY(QDir().rmdir(QDir::currentPath()));
+    else
+        QVERIFY(QDir().mkdir(name));
+
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    if (report)
+        click("Command5");
+    else
+        exportTable();
+
+    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
+    QCOMPARE(QFileInfo::exists(inRoot), rootHadFile);
 }
 
 void TestForm1Export::copiedTextIsWhatAPlainTextCopyGives()

@@ -69,6 +69,7 @@ QString number(long long value)
 
 // The messages of saving one of the files in the current directory.
 struct SavedFileTexts {
+    QStringView fileName;
     QStringView readOnly;
     QStringView cannotWrite;
     QStringView cannotWriteInPlace;
@@ -77,6 +78,7 @@ struct SavedFileTexts {
 };
 
 constexpr SavedFileTexts ReportTexts {
+    Texts::Report::FileName,
     Texts::MainWindow::SaveFailedReadOnly,
     Texts::MainWindow::SaveFailedCannotWrite,
     Texts::MainWindow::SaveFailedInPlace,
@@ -85,6 +87,7 @@ constexpr SavedFileTexts ReportTexts {
 };
 
 constexpr SavedFileTexts TableTexts {
+    Texts::Table::FileName,
     Texts::MainWindow::TableFailedReadOnly,
     Texts::MainWindow::TableFailedCannotWrite,
     Texts::MainWindow::TableFailedInPlace,
@@ -92,19 +95,28 @@ constexpr SavedFileTexts TableTexts {
     Texts::MainWindow::TableViewerFailed,
 };
 
-QStringView saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
+QString saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
 {
+    namespace T = Texts::MainWindow;
     switch (error) {
     case report::SaveError::ReadOnlyFile:
-        return texts.readOnly;
+        return texts.readOnly.toString();
     case report::SaveError::CannotCreate:
-        return Texts::MainWindow::SaveFailedCannotCreate;
+        return T::SaveFailedCannotCreate.toString();
     case report::SaveError::CannotWrite:
-        return texts.cannotWrite;
+        return texts.cannotWrite.toString();
     case report::SaveError::CannotWriteInPlace:
-        return texts.cannotWriteInPlace;
+        return texts.cannotWriteInPlace.toString();
+    case report::SaveError::DirectoryOfThatName:
+        return T::SaveFailedDirectoryOfThatName.toString().arg(texts.fileName);
+    case report::SaveError::NotRegularFile:
+        return T::SaveFailedNotRegularFile.toString().arg(texts.fileName);
+    case report::SaveError::ForeignLink:
+        return T::SaveFailedForeignLink.toString().arg(texts.fileName);
+    case report::SaveError::DirectoryGone:
+        return T::SaveFailedDirectoryGone.toString();
     }
-    return texts.cannotWrite;
+    return texts.cannotWrite.toString();
 }
 
 // After a save: the failure's message, or the question whether to open the file, which
@@ -386,9 +398,9 @@ void MainWindow::saveReport()
         ui->Text11->text(),
         ui->Text12->list(),
     };
-    const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
-    offerSavedFile(
-        m_desktop, this, report::writeReport(path, fields), ReportTexts, [&] { return m_desktop.openTextFile(path); });
+    // Saved relative to the working directory itself; only the viewer needs its path.
+    offerSavedFile(m_desktop, this, report::writeReport(Texts::Report::FileName.toString(), fields), ReportTexts,
+        [&] { return m_desktop.openTextFile(QDir::current().absoluteFilePath(Texts::Report::FileName.toString())); });
 }
 
 void MainWindow::exportTable()
@@ -398,9 +410,9 @@ void MainWindow::exportTable()
         m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
         return;
     }
-    const QString path = QDir::current().absoluteFilePath(Texts::Table::FileName.toString());
-    offerSavedFile(m_desktop, this, report::writeTable(path, ui->Text12->list()), TableTexts,
-        [&] { return m_desktop.openDocument(path); });
+    offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()),
+        TableTexts,
+        [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
 }
 
 void MainWindow::openMaskConverter()
