@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QWindow>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,7 @@ private slots:
     void comingFromAnotherOfTheProgramsWindowsIsAVisit();
     void comingBackToTheDecimalRowKeepsTyping();
     void contextMenuIsNoVisit();
+    void contextMenuThenOwnMessageIsNoVisit();
     void ownMessageIsNoVisit();
     void mainWindowOpensOneAndGetsTheFocusBack();
 
@@ -512,6 +514,40 @@ void TestForm2::contextMenuIsNoVisit()
 
     QVERIFY(option(3)->isChecked());
     QCOMPARE(box(9)->text(), QStringLiteral("2"));
+}
+
+// A box's menu that took the activation, as some desktops give it, must not make the return
+// from the window's own message a visit.
+void TestForm2::contextMenuThenOwnMessageIsNoVisit()
+{
+    ActivatingDesktop desktop;
+    MaskConverterWindow form(desktop);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *prefixBox = form.findChild<QLineEdit *>("Text9");
+    QTest::mouseClick(form.findChild<QRadioButton *>("Option3"), Qt::LeftButton);
+    QTest::keyClicks(prefixBox, "2");
+    const QPoint centre = prefixBox->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, prefixBox->mapToGlobal(centre));
+    QApplication::sendEvent(prefixBox, &request);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWindow *menu = QApplication::activePopupWidget()->windowHandle();
+    menu->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), menu);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.findChild<QRadioButton *>("Option3")->isChecked());
+    QTest::keyClick(prefixBox, Qt::Key_Backspace);
+    QTest::mouseClick(form.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages.first().text, QStringLiteral("请输入掩码位数！"));
+    QVERIFY(form.findChild<QRadioButton *>("Option3")->isChecked());
+    QVERIFY(prefixBox->isEnabled());
 }
 
 void TestForm2::ownMessageIsNoVisit()

@@ -44,8 +44,21 @@ bool ActivationTracker::isNewVisit(const QEvent *event)
 void ActivationTracker::noteActiveWindow(QWindow *active)
 {
     // No active window: another application has the activation.
-    if (active && !m_inMessage && active != m_window->windowHandle())
+    if (active && !m_inMessage && !isOwnWindow(active))
         m_leftForOwnWindow = true;
+}
+
+// The window itself, or a menu, tooltip or box of its own (their transient parent leads to
+// it). Some desktops hand the activation to a menu while it is open.
+bool ActivationTracker::isOwnWindow(const QWindow *active) const
+{
+    if (active->type() == Qt::Popup || active->type() == Qt::ToolTip)
+        return true;
+    for (const QWindow *window = active; window; window = window->transientParent()) {
+        if (window == m_window->windowHandle())
+            return true;
+    }
+    return false;
 }
 
 } // namespace ConverterWindow

@@ -42,6 +42,7 @@ public:
 
 private:
     void noteActiveWindow(QWindow *active);
+    bool isOwnWindow(const QWindow *active) const;
 
     QWidget *m_window;
     bool m_inMessage = false;
