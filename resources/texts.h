@@ -64,6 +64,11 @@ inline constexpr QStringView TableFailedInPlace
 inline constexpr QStringView TableViewerFailed = u"无法启动程序查看子网划分结果.csv！";
 } // namespace MainWindow
 
+// Any box that was given more text than it holds; %1 is the number of characters it kept.
+namespace Input {
+inline constexpr QStringView TooLong = u"输入的内容过长，只保留了前%1个字符！";
+} // namespace Input
+
 // The context menu of the subnet list.
 namespace SubnetList {
 inline constexpr QStringView Copy = u"复制(&C)";

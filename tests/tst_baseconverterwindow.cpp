@@ -64,10 +64,14 @@ private:
     // Shift+Insert, which the key filters let through.
     void paste(int boxNumber, const QString &text)
     {
+        pasteAsIs(boxNumber, text);
+        QCOMPARE(box(boxNumber)->text(), text);
+    }
+    void pasteAsIs(int boxNumber, const QString &text)
+    {
         QApplication::clipboard()->setText(text);
         box(boxNumber)->setFocus();
         QTest::keyClick(box(boxNumber), Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(box(boxNumber)->text(), text);
     }
     void convert() { QTest::mouseClick(button(1), Qt::LeftButton); }
     static QColor systemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
@@ -363,27 +367,33 @@ void TestForm3::longPastedTextIsKept_data()
 {
     QTest::addColumn<int>("optionNumber");
     QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("messages");
 
     const QString decimalMessage = QStringLiteral("十进制最大支持到999999999，请重新输入!");
     const QString binaryMessage = QStringLiteral("二进制最大支持到111011100110101100100111111111，请重新输入!");
-    QTest::newRow("32767 decimal characters") << 1 << 32767 << decimalMessage;
-    QTest::newRow("32768 decimal characters") << 1 << 32768 << decimalMessage;
-    QTest::newRow("32768 binary characters") << 2 << 32768 << binaryMessage;
-    QTest::newRow("100000 binary characters") << 2 << 100000 << binaryMessage;
+    const QString cut = QStringLiteral("输入的内容过长，只保留了前4096个字符！");
+    QTest::newRow("10 decimal characters") << 1 << 10 << QStringList { decimalMessage };
+    QTest::newRow("4096 decimal characters") << 1 << 4096 << QStringList { decimalMessage };
+    QTest::newRow("4097 decimal characters are cut") << 1 << 4097 << QStringList { cut, decimalMessage };
+    QTest::newRow("31 binary characters") << 2 << 31 << QStringList { binaryMessage };
+    QTest::newRow("the largest list's text is cut") << 1 << 61669376 << QStringList { cut, decimalMessage };
+    QTest::newRow("100000 binary characters are cut") << 2 << 100000 << QStringList { cut, binaryMessage };
 }
 
+// Up to the bound a paste is kept whole; a longer one is cut to the bound and the user told,
+// and the conversion still says the text is too long.
 void TestForm3::longPastedTextIsKept()
 {
     QFETCH(int, optionNumber);
     QFETCH(int, length);
-    QFETCH(QString, message);
+    QFETCH(QStringList, messages);
 
     choose(optionNumber);
-    paste(optionNumber, QString(length, u'1'));
-    QCOMPARE(box(optionNumber)->text().size(), length);
+    pasteAsIs(optionNumber, QString(length, u'1'));
+    QCOMPARE(box(optionNumber)->text(), QString(std::min(length, 4096), u'1'));
     convert();
-    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QCOMPARE(m_desktop.texts(), messages);
+    QCOMPARE(m_desktop.last().title, QStringLiteral("输入有误！"));
     QVERIFY(box(optionNumber)->text().isEmpty());
 }
 

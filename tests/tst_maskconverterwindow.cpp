@@ -383,10 +383,11 @@ void TestForm2::longPastedBinaryOctets_data()
                                       << "非标准子网掩码";
     QTest::newRow("1025 zeros leave the result as it was") << 1025 << "255"
                                                            << "8";
-    QTest::newRow("32767 zeros leave the result as it was") << 32767 << "255"
-                                                            << "8";
-    QTest::newRow("32768 zeros leave the result as it was") << 32768 << "255"
-                                                            << "8";
+    QTest::newRow("4096 zeros leave the result as it was") << 4096 << "255"
+                                                           << "8";
+    // Past 4096 characters the box keeps the first 4096 and says so.
+    QTest::newRow("32768 zeros are cut and leave the result as it was") << 32768 << "255"
+                                                                        << "8";
 }
 
 void TestForm2::longPastedBinaryOctets()
@@ -401,13 +402,17 @@ void TestForm2::longPastedBinaryOctets()
     QCOMPARE(box(10)->text(), QStringLiteral("255"));
 
     choose(2);
+    m_desktop.reset();
     paste(5, QString(length, u'0'));
-    QCOMPARE(box(5)->text().size(), length);
+    const int kept = std::min(length, 4096);
+    QCOMPARE(box(5)->text().size(), kept);
+    QCOMPARE(m_desktop.texts(),
+        length > kept ? QStringList { QStringLiteral("输入的内容过长，只保留了前4096个字符！") } : QStringList {});
     QTest::mouseClick(button(1), Qt::LeftButton);
 
     QCOMPARE(box(10)->text(), octet1);
     QCOMPARE(box(18)->text(), prefixLength);
-    QCOMPARE(box(5)->text().size(), length);
+    QCOMPARE(box(5)->text().size(), kept);
 }
 
 void TestForm2::emptyDecimalRowDoesNothing()

@@ -43,8 +43,7 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
     // The inputs lie in front of the results at the same places.
     ui->Text1->raise();
     ui->Text2->raise();
-    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text4 })
-        ConverterWindow::liftLengthLimit(box);
+    boundTexts({ ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, m_desktop, Texts::BaseConverterWindow::InputErrorTitle);
 
     KeyFilters::filterTypedCharacters(ui->Text1, this);
     KeyFilters::filterTypedCharacters(ui->Text2, this);

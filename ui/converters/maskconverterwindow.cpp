@@ -57,8 +57,8 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
     for (QLineEdit *input :
         { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text9 })
         input->raise();
-    for (QLineEdit *box : boxes())
-        ConverterWindow::liftLengthLimit(box);
+    const std::array<QLineEdit *, 18> all = boxes();
+    boundTexts(QList<QLineEdit *>(all.begin(), all.end()), m_desktop, Texts::MaskConverterWindow::ErrorTitle);
     connectInputBoxes();
 
     tabToCheckedOptionOnly({ ui->Option1, ui->Option2, ui->Option3 });

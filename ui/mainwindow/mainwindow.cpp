@@ -11,6 +11,7 @@
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/about/aboutbox.h"
+#include "ui/kit/boundedtext.h"
 #include "ui/kit/keyfilters.h"
 #include "ui/kit/sitelink.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
@@ -193,6 +194,13 @@ void MainWindow::connectInputBoxes()
 {
     for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text5 })
         KeyFilters::filterTypedCharacters(box, this);
+    // An octet's text goes into every line of the list, so it is bounded where it is entered.
+    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3 }) {
+        BoundedText::bound(box, BoundedText::OctetLength, [this] {
+            m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle,
+                Texts::Input::TooLong.toString().arg(BoundedText::OctetLength));
+        });
+    }
 
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text1, ui->Text2); });
     connect(ui->Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text2, ui->Text3); });
