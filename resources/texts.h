@@ -98,7 +98,7 @@ inline constexpr QStringView InputErrorTitle = u"输入有误！";
 inline constexpr QStringView DecimalTooLong = u"十进制最大支持到999999999，请重新输入!";
 inline constexpr QStringView BinaryTooLong = u"二进制最大支持到111011100110101100100111111111，请重新输入!";
 // For pasted text, which the key filters do not see.
-inline constexpr QStringView DecimalNotNumber = u"十进制只能输入-2147483648到2147483647之间的数，请重新输入!";
+inline constexpr QStringView DecimalNotNumber = u"十进制只能输入0到999999999之间的整数，请重新输入!";
 inline constexpr QStringView BinaryNotDigits = u"二进制只能输入0、1、`和a，请重新输入!";
 } // namespace BaseConverterWindow
 

@@ -283,7 +283,7 @@ void TestForm3::pastedInputThatIsNoNumber_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("message");
 
-    const QString decimalMessage = QStringLiteral("十进制只能输入-2147483648到2147483647之间的数，请重新输入!");
+    const QString decimalMessage = QStringLiteral("十进制只能输入0到999999999之间的整数，请重新输入!");
     const QString binaryMessage = QStringLiteral("二进制只能输入0、1、`和a，请重新输入!");
     QTest::newRow("decimal with a letter") << 1 << "12a" << decimalMessage;
     QTest::newRow("decimal with a blank inside") << 1 << "1 2" << decimalMessage;
@@ -291,6 +291,12 @@ void TestForm3::pastedInputThatIsNoNumber_data()
     QTest::newRow("decimal in full-width digits") << 1 << "１２" << decimalMessage;
     QTest::newRow("decimal beyond the long range") << 1 << "3e9" << decimalMessage;
     QTest::newRow("decimal too large for any number") << 1 << "1e999" << decimalMessage;
+    QTest::newRow("a negative decimal") << 1 << "-5" << decimalMessage;
+    QTest::newRow("a negative decimal of one digit") << 1 << "-1" << decimalMessage;
+    QTest::newRow("a decimal fraction") << 1 << "1.5" << decimalMessage;
+    QTest::newRow("a decimal half") << 1 << "12.5" << decimalMessage;
+    QTest::newRow("an exponent past the maximum") << 1 << "1e9" << decimalMessage;
+    QTest::newRow("another exponent past the maximum") << 1 << "2e9" << decimalMessage;
     QTest::newRow("binary with a 2") << 2 << "102" << binaryMessage;
     QTest::newRow("binary with a blank") << 2 << "1 0" << binaryMessage;
     QTest::newRow("binary with a b") << 2 << "1b" << binaryMessage;
@@ -332,16 +338,14 @@ void TestForm3::pastedNumbersConvert_data()
                                          << "111";
     QTest::newRow("decimal with a plus sign") << 1 << "+5"
                                               << "101";
-    QTest::newRow("decimal half rounds to even, down") << 1 << "12.5"
-                                                       << "1100";
-    QTest::newRow("decimal half rounds to even, up") << 1 << "13.5"
-                                                     << "1110";
+    QTest::newRow("decimal with a point and no fraction") << 1 << "12.0"
+                                                          << "1100";
+    QTest::newRow("a decimal under the maximum as an exponent") << 1 << "9.9999e8"
+                                                                << "111011100110101010001011110000";
     QTest::newRow("decimal with an exponent") << 1 << "1e5"
                                               << "11000011010100000";
     QTest::newRow("decimal too small for a double is 0") << 1 << "2e-729"
                                                          << "";
-    QTest::newRow("a negative decimal has no binary digits") << 1 << "-1"
-                                                             << "";
     QTest::newRow("binary with grave accents and a") << 2 << "1`a1"
                                                      << "9";
 }

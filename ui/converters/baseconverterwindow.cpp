@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +23,16 @@ constexpr int BinaryLengthLimit = 30;
 bool binaryCharacter(int code)
 {
     return code == 8 || KeyFilters::binaryDigits(code);
+}
+
+// A pasted decimal: a whole number from 0 to 999999999 as the real conversion reads it
+// (blanks around it, a sign, a point or an exponent are allowed), or nothing.
+std::optional<std::int32_t> wholeDecimal(const QString &text)
+{
+    const std::optional<double> value = arith::toReal(text.toStdString());
+    if (!value || !(*value >= 0 && *value <= 999999999) || std::floor(*value) != *value)
+        return std::nullopt;
+    return std::int32_t(*value);
 }
 
 // What the binary key filter lets into the box, leaving out backspace.
@@ -114,9 +125,7 @@ void BaseConverterWindow::convert()
         return;
 
     if (ui->Option1->isChecked()) {
-        // Pasted text may hold blanks around the number, a sign, a fraction or an exponent,
-        // which the long conversion takes as they are (a negative number has no digits).
-        const std::optional<std::int32_t> value = arith::toLong(ui->Text1->text().toStdString());
+        const std::optional<std::int32_t> value = wholeDecimal(ui->Text1->text());
         if (!value) {
             rejectInput(ui->Option1, ui->Text1, T::DecimalNotNumber);
             return;
