@@ -56,6 +56,10 @@ inline constexpr QStringView SaveFailedInPlace
     = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.txt可能已不完整。";
 // 导出表格 of the subnet list's context menu.
 inline constexpr QStringView OpenTableQuestion = u"表格已保存到当前目录下\\子网划分结果.csv，是否查看？";
+// A table longer than a spreadsheet's sheet; %1 is its number of rows with the header row.
+inline constexpr QStringView OpenLongTableQuestion
+    = u"表格已保存到当前目录下\\子网划分结果.csv，共%1行（含标题行）。"
+      u"电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？";
 inline constexpr QStringView TableFailedReadOnly = u"保存失败！当前目录下的子网划分结果.csv是只读文件，不能替换。";
 inline constexpr QStringView TableFailedCannotWrite
     = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.csv未被改动。";

@@ -35,6 +35,8 @@ private slots:
 
     void exportWritesTableAndOffersIt_data();
     void exportWritesTableAndOffersIt();
+    void questionSaysWhatSpreadsheetsShow_data();
+    void questionSaysWhatSpreadsheetsShow();
     void exportWithoutListSaysSo();
     void viewerThatCannotStartIsReported();
     void failedExportKeepsPreviousTable();
@@ -79,6 +81,33 @@ void TestForm1Export::exportWritesTableAndOffersIt()
     const QString path = QDir::current().absoluteFilePath(TableName);
     QCOMPARE(m_desktop.openedFiles, open ? QStringList { path } : QStringList {});
     QCOMPARE(readFile(path), readFile(QFINDTESTDATA("fixtures/table-192.168.001.0-4-subnets.csv")));
+}
+
+void TestForm1Export::questionSaysWhatSpreadsheetsShow_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("524,289 rows fit a sheet") << QStringLiteral("524288")
+                                             << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，是否查看？");
+    QTest::newRow("1,048,577 rows do not") << QStringLiteral("1048576")
+                                          << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，共1048577行（含标题行）。"
+                                                            "电子表格程序通常只显示前1048576行，即前1048575个子网，"
+                                                            "其余的不会显示。是否查看？");
+}
+
+void TestForm1Export::questionSaysWhatSpreadsheetsShow()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, question);
+
+    calculate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), count, Entry::Typed,
+        LargeList::Confirmed);
+    m_desktop.messages.clear();
+    m_desktop.answerNextQuestion(false);
+    exportTable();
+    QCOMPARE(m_desktop.texts(), QStringList { question });
+    QCOMPARE(m_desktop.last().title, QStringLiteral("Tamrell"));
 }
 
 void TestForm1Export::exportWithoutListSaysSo()

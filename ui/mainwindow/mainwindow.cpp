@@ -418,8 +418,14 @@ void MainWindow::exportTable()
         m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
         return;
     }
-    offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()),
-        TableTexts,
+    // Spreadsheets show 1,048,576 rows, the header row among them, and drop the rest unasked.
+    constexpr std::int64_t SheetRows = 1048576;
+    const std::int64_t rows = std::int64_t(ui->Text12->list().count()) + 1;
+    const QString longTableQuestion = T::OpenLongTableQuestion.toString().arg(rows);
+    SavedFileTexts texts = TableTexts;
+    if (rows > SheetRows)
+        texts.openQuestion = longTableQuestion;
+    offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()), texts,
         [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
 }
 
