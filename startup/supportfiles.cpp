@@ -17,9 +17,11 @@ QString getTempDirectory()
 bool extractSupportFile(int id, QStringView type, const QString &targetPath)
 {
     const QFileInfo target(targetPath);
-    // A file that could not be opened for writing is skipped. A symbolic link is not looked
-    // through: the link itself is what gets replaced.
-    if (target.exists() && !target.isSymLink() && !target.isWritable())
+    // A file that could not be opened for writing is skipped, and so is a read-only one (its
+    // owner's write bit, so that it stays read-only for an administrator too). A symbolic
+    // link is not looked through: the link itself is what gets replaced.
+    if (target.exists() && !target.isSymLink()
+        && (!target.isWritable() || !target.permissions().testFlag(QFileDevice::WriteOwner)))
         return false;
 
     QByteArray payload;
