@@ -15,6 +15,7 @@
 #include "ui/kit/keyfilters.h"
 #include "ui/kit/sitelink.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
+#include "ui/mainwindow/savedfilemessages.h"
 #include "ui/kit/windowsetup.h"
 
 #include <QApplication>
@@ -66,70 +67,6 @@ QStringView rejectionMessage(arith::PlanRejection rejection)
 QString number(long long value)
 {
     return QString::number(value);
-}
-
-// The messages of saving one of the files in the current directory.
-struct SavedFileTexts {
-    QStringView fileName;
-    QStringView readOnly;
-    QStringView cannotWrite;
-    QStringView cannotWriteInPlace;
-    QStringView openQuestion;
-    QStringView viewerFailed;
-};
-
-constexpr SavedFileTexts ReportTexts {
-    Texts::Report::FileName,
-    Texts::MainWindow::SaveFailedReadOnly,
-    Texts::MainWindow::SaveFailedCannotWrite,
-    Texts::MainWindow::SaveFailedInPlace,
-    Texts::MainWindow::OpenReportQuestion,
-    Texts::MainWindow::ViewerFailed,
-};
-
-constexpr SavedFileTexts TableTexts {
-    Texts::Table::FileName,
-    Texts::MainWindow::TableFailedReadOnly,
-    Texts::MainWindow::TableFailedCannotWrite,
-    Texts::MainWindow::TableFailedInPlace,
-    Texts::MainWindow::OpenTableQuestion,
-    Texts::MainWindow::TableViewerFailed,
-};
-
-QString saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
-{
-    namespace T = Texts::MainWindow;
-    switch (error) {
-    case report::SaveError::ReadOnlyFile:
-        return texts.readOnly.toString();
-    case report::SaveError::CannotCreate:
-        return T::SaveFailedCannotCreate.toString();
-    case report::SaveError::CannotWrite:
-        return texts.cannotWrite.toString();
-    case report::SaveError::CannotWriteInPlace:
-        return texts.cannotWriteInPlace.toString();
-    case report::SaveError::DirectoryOfThatName:
-        return T::SaveFailedDirectoryOfThatName.toString().arg(texts.fileName);
-    case report::SaveError::NotRegularFile:
-        return T::SaveFailedNotRegularFile.toString().arg(texts.fileName);
-    case report::SaveError::ForeignLink:
-        return T::SaveFailedForeignLink.toString().arg(texts.fileName);
-    case report::SaveError::DirectoryGone:
-        return T::SaveFailedDirectoryGone.toString();
-    }
-    return texts.cannotWrite.toString();
-}
-
-// After a save: the failure's message, or the question whether to open the file, which
-// open then opens.
-void offerSavedFile(Desktop &desktop, QWidget *parent, std::optional<report::SaveError> error,
-    const SavedFileTexts &texts, const std::function<bool()> &open)
-{
-    namespace T = Texts::MainWindow;
-    if (error)
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error, texts));
-    else if (desktop.ask(parent, texts.openQuestion) && !open())
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, texts.viewerFailed);
 }
 
 } // namespace
@@ -418,13 +355,9 @@ void MainWindow::exportTable()
         m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
         return;
     }
-    // Spreadsheets show 1,048,576 rows, the header row among them, and drop the rest unasked.
-    constexpr std::int64_t SheetRows = 1048576;
-    const std::int64_t rows = std::int64_t(ui->Text12->list().count()) + 1;
-    const QString longTableQuestion = T::OpenLongTableQuestion.toString().arg(rows);
+    const QString question = tableQuestion(ui->Text12->list().count());
     SavedFileTexts texts = TableTexts;
-    if (rows > SheetRows)
-        texts.openQuestion = longTableQuestion;
+    texts.openQuestion = question;
     offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()), texts,
         [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
 }
