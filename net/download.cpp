@@ -26,6 +26,8 @@ struct Transfer {
     QByteArray received;
     qint64 peakBytesHeld = 0;
     qint64 headerBytes = 0;
+    // Whether the latest response's headers came to their end (the empty line).
+    bool headersEnded = false;
     std::atomic<bool> abandoned { false };
 
     std::mutex mutex;
@@ -45,11 +47,28 @@ size_t onBody(char *data, size_t size, size_t count, void *context)
     return static_cast<size_t>(bytes);
 }
 
-size_t onHeader(char *, size_t size, size_t count, void *context)
+// Called once for each whole header line, the status line and the empty line that ends the
+// headers among them.
+size_t onHeader(char *data, size_t size, size_t count, void *context)
 {
     auto *transfer = static_cast<Transfer *>(context);
-    transfer->headerBytes += static_cast<qint64>(size * count);
+    const QByteArrayView line(data, static_cast<qsizetype>(size * count));
+    transfer->headerBytes += line.size();
+    if (line.startsWith("HTTP/"))
+        transfer->headersEnded = false;
+    else if (line == "\r\n" || line == "\n")
+        transfer->headersEnded = true;
     return transfer->headerBytes > MaxHeaderBytes ? 0 : size * count;
+}
+
+// A transfer counts only when it ended as HTTP says a whole answer ends (libcurl itself
+// fails a body cut short of its length or its last chunk), after the headers' end, with a
+// status that is neither an error nor a redirection left unfollowed.
+bool isComplete(CURL *curl, CURLcode result, const Transfer &transfer)
+{
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    return result == CURLE_OK && transfer.headersEnded && status >= 200 && status < 300;
 }
 
 int onProgress(void *context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -84,7 +103,7 @@ void run(const std::shared_ptr<Transfer> &transfer, const QByteArray &url, std::
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, transfer.get());
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        ok = curl_easy_perform(curl) == CURLE_OK;
+        ok = isComplete(curl, curl_easy_perform(curl), *transfer);
         curl_easy_cleanup(curl);
     }
 

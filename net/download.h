@@ -30,7 +30,9 @@ struct DownloadResult {
 };
 
 // Fetches url over http or https, following at most a few redirects to http or https. Only
-// a status from 200 to 399 counts as success.
+// a whole answer with a status from 200 to 299 counts as success: one that ends before its
+// headers end, before its declared length or its last chunk, or a redirection without a
+// place to go (3xx without Location) is a failure.
 DownloadResult download(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes);
 
 } // namespace net

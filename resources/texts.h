@@ -45,11 +45,21 @@ inline constexpr QStringView SaveFailedReadOnly = u"保存失败！当前目录�
 inline constexpr QStringView SaveFailedCannotCreate = u"保存失败！无法在当前目录下创建文件，该目录可能不允许写入。";
 inline constexpr QStringView SaveFailedCannotWrite
     = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.txt未被改动。";
+// %1 is the file's name, 子网划分结果.txt or 子网划分结果.csv.
+inline constexpr QStringView SaveFailedDirectoryOfThatName = u"保存失败！当前目录下的%1是一个文件夹，不能用文件替换。";
+inline constexpr QStringView SaveFailedNotRegularFile = u"保存失败！当前目录下的%1不是普通文件，不能替换。";
+inline constexpr QStringView SaveFailedForeignLink
+    = u"保存失败！当前目录下的%1是其他用户建立的链接，为安全起见不沿链接保存。";
+inline constexpr QStringView SaveFailedDirectoryGone = u"保存失败！当前目录已不存在（可能已被删除）。";
 inline constexpr QStringView ViewerFailed = u"无法启动文本编辑器查看子网划分结果.txt！";
 inline constexpr QStringView SaveFailedInPlace
     = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.txt可能已不完整。";
 // 导出表格 of the subnet list's context menu.
 inline constexpr QStringView OpenTableQuestion = u"表格已保存到当前目录下\\子网划分结果.csv，是否查看？";
+// A table longer than a spreadsheet's sheet; %1 is its number of rows with the header row.
+inline constexpr QStringView OpenLongTableQuestion
+    = u"表格已保存到当前目录下\\子网划分结果.csv，共%1行（含标题行）。"
+      u"电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？";
 inline constexpr QStringView TableFailedReadOnly = u"保存失败！当前目录下的子网划分结果.csv是只读文件，不能替换。";
 inline constexpr QStringView TableFailedCannotWrite
     = u"保存失败！写入文件时出错，磁盘可能已满；原有的子网划分结果.csv未被改动。";
@@ -57,6 +67,11 @@ inline constexpr QStringView TableFailedInPlace
     = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.csv可能已不完整。";
 inline constexpr QStringView TableViewerFailed = u"无法启动程序查看子网划分结果.csv！";
 } // namespace MainWindow
+
+// Any box that was given more text than it holds; %1 is the number of characters it kept.
+namespace Input {
+inline constexpr QStringView TooLong = u"输入的内容过长，只保留了前%1个字符！";
+} // namespace Input
 
 // The context menu of the subnet list.
 namespace SubnetList {
@@ -87,7 +102,7 @@ inline constexpr QStringView InputErrorTitle = u"输入有误！";
 inline constexpr QStringView DecimalTooLong = u"十进制最大支持到999999999，请重新输入!";
 inline constexpr QStringView BinaryTooLong = u"二进制最大支持到111011100110101100100111111111，请重新输入!";
 // For pasted text, which the key filters do not see.
-inline constexpr QStringView DecimalNotNumber = u"十进制只能输入-2147483648到2147483647之间的数，请重新输入!";
+inline constexpr QStringView DecimalNotNumber = u"十进制只能输入0到999999999之间的整数，请重新输入!";
 inline constexpr QStringView BinaryNotDigits = u"二进制只能输入0、1、`和a，请重新输入!";
 } // namespace BaseConverterWindow
 

@@ -17,7 +17,8 @@ cmake --build $build --target qingshu hostileserver hangingresolver >/dev/null
 
 modes=("$@")
 [ ${#modes[@]} -gt 0 ] || modes=(19 18 empty garbage 204 304 404 500 file data loop
-    never trickle short gzip chunked headers headerline dns)
+    never trickle short gzip chunked headers headerline statusonly cutheaders shortclosed chunkclosed
+    nolocation dns)
 
 work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &

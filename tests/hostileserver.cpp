@@ -31,6 +31,11 @@ int main(int argc, char *argv[])
         { "file", B::RedirectToFile },
         { "data", B::RedirectToData },
         { "loop", B::RedirectLoop },
+        { "statusonly", B::StatusThenClose },
+        { "cutheaders", B::HeadersCutShort },
+        { "shortclosed", B::ShortBodyClosed },
+        { "chunkclosed", B::ChunkedClosed },
+        { "nolocation", B::RedirectNowhere },
     };
     const std::map<std::string, QByteArray> bodies {
         { "19", "19" },

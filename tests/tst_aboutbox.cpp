@@ -34,6 +34,16 @@ QList<QWidget *> openAboutBoxes()
 
 } // namespace
 
+// The window system's close box, as a platform reports it to Qt (its header is not installed).
+class Q_GUI_EXPORT QWindowSystemInterface {
+public:
+    struct AsynchronousDelivery { };
+    template <typename Delivery>
+    static bool handleCloseEvent(QWindow *window);
+};
+
+enum class Closing { ByCloseBox, ByProgram, ByDeletion };
+
 class TestFrmAbout : public QObject {
     Q_OBJECT
 private slots:
@@ -253,26 +263,32 @@ void TestFrmAbout::escapeDoesNotClose()
 
 void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer_data()
 {
-    QTest::addColumn<bool>("deleteAtOnce");
-    QTest::newRow("closed by its close box") << false;
-    QTest::newRow("deleted at once, as when the main window closes") << true;
+    QTest::addColumn<int>("how");
+    QTest::newRow("closed by its close box, as the window system sends it") << int(Closing::ByCloseBox);
+    QTest::newRow("closed by the program") << int(Closing::ByProgram);
+    QTest::newRow("deleted at once, as when the main window closes") << int(Closing::ByDeletion);
 }
 
 void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer()
 {
-    QFETCH(bool, deleteAtOnce);
+    QFETCH(int, how);
     m_server->publish(VersionPath, "18");
     showBox();
     m_box->setAttribute(Qt::WA_DeleteOnClose);
     // Closing reaches the program while it waits for the download; clicks and keys do not.
     m_server->onRequest = [&] {
-        if (deleteAtOnce)
+        if (how == int(Closing::ByDeletion))
             delete m_box.data();
-        else
+        else if (how == int(Closing::ByProgram))
             m_box->close();
+        else
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                m_box->windowHandle());
     };
 
     QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
+    // Whatever the window system sent meanwhile is handled once the wait is over.
+    QTRY_VERIFY(m_box.isNull() || !m_box->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(m_server->requests, 1);

@@ -64,10 +64,14 @@ private:
     // Shift+Insert, which the key filters let through.
     void paste(int boxNumber, const QString &text)
     {
+        pasteAsIs(boxNumber, text);
+        QCOMPARE(box(boxNumber)->text(), text);
+    }
+    void pasteAsIs(int boxNumber, const QString &text)
+    {
         QApplication::clipboard()->setText(text);
         box(boxNumber)->setFocus();
         QTest::keyClick(box(boxNumber), Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(box(boxNumber)->text(), text);
     }
     void convert() { QTest::mouseClick(button(1), Qt::LeftButton); }
     static QColor systemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
@@ -279,7 +283,7 @@ void TestForm3::pastedInputThatIsNoNumber_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("message");
 
-    const QString decimalMessage = QStringLiteral("十进制只能输入-2147483648到2147483647之间的数，请重新输入!");
+    const QString decimalMessage = QStringLiteral("十进制只能输入0到999999999之间的整数，请重新输入!");
     const QString binaryMessage = QStringLiteral("二进制只能输入0、1、`和a，请重新输入!");
     QTest::newRow("decimal with a letter") << 1 << "12a" << decimalMessage;
     QTest::newRow("decimal with a blank inside") << 1 << "1 2" << decimalMessage;
@@ -287,6 +291,12 @@ void TestForm3::pastedInputThatIsNoNumber_data()
     QTest::newRow("decimal in full-width digits") << 1 << "１２" << decimalMessage;
     QTest::newRow("decimal beyond the long range") << 1 << "3e9" << decimalMessage;
     QTest::newRow("decimal too large for any number") << 1 << "1e999" << decimalMessage;
+    QTest::newRow("a negative decimal") << 1 << "-5" << decimalMessage;
+    QTest::newRow("a negative decimal of one digit") << 1 << "-1" << decimalMessage;
+    QTest::newRow("a decimal fraction") << 1 << "1.5" << decimalMessage;
+    QTest::newRow("a decimal half") << 1 << "12.5" << decimalMessage;
+    QTest::newRow("an exponent past the maximum") << 1 << "1e9" << decimalMessage;
+    QTest::newRow("another exponent past the maximum") << 1 << "2e9" << decimalMessage;
     QTest::newRow("binary with a 2") << 2 << "102" << binaryMessage;
     QTest::newRow("binary with a blank") << 2 << "1 0" << binaryMessage;
     QTest::newRow("binary with a b") << 2 << "1b" << binaryMessage;
@@ -328,16 +338,14 @@ void TestForm3::pastedNumbersConvert_data()
                                          << "111";
     QTest::newRow("decimal with a plus sign") << 1 << "+5"
                                               << "101";
-    QTest::newRow("decimal half rounds to even, down") << 1 << "12.5"
-                                                       << "1100";
-    QTest::newRow("decimal half rounds to even, up") << 1 << "13.5"
-                                                     << "1110";
+    QTest::newRow("decimal with a point and no fraction") << 1 << "12.0"
+                                                          << "1100";
+    QTest::newRow("a decimal under the maximum as an exponent") << 1 << "9.9999e8"
+                                                                << "111011100110101010001011110000";
     QTest::newRow("decimal with an exponent") << 1 << "1e5"
                                               << "11000011010100000";
     QTest::newRow("decimal too small for a double is 0") << 1 << "2e-729"
                                                          << "";
-    QTest::newRow("a negative decimal has no binary digits") << 1 << "-1"
-                                                             << "";
     QTest::newRow("binary with grave accents and a") << 2 << "1`a1"
                                                      << "9";
 }
@@ -363,27 +371,33 @@ void TestForm3::longPastedTextIsKept_data()
 {
     QTest::addColumn<int>("optionNumber");
     QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("messages");
 
     const QString decimalMessage = QStringLiteral("十进制最大支持到999999999，请重新输入!");
     const QString binaryMessage = QStringLiteral("二进制最大支持到111011100110101100100111111111，请重新输入!");
-    QTest::newRow("32767 decimal characters") << 1 << 32767 << decimalMessage;
-    QTest::newRow("32768 decimal characters") << 1 << 32768 << decimalMessage;
-    QTest::newRow("32768 binary characters") << 2 << 32768 << binaryMessage;
-    QTest::newRow("100000 binary characters") << 2 << 100000 << binaryMessage;
+    const QString cut = QStringLiteral("输入的内容过长，只保留了前4096个字符！");
+    QTest::newRow("10 decimal characters") << 1 << 10 << QStringList { decimalMessage };
+    QTest::newRow("4096 decimal characters") << 1 << 4096 << QStringList { decimalMessage };
+    QTest::newRow("4097 decimal characters are cut") << 1 << 4097 << QStringList { cut, decimalMessage };
+    QTest::newRow("31 binary characters") << 2 << 31 << QStringList { binaryMessage };
+    QTest::newRow("the largest list's text is cut") << 1 << 61669376 << QStringList { cut, decimalMessage };
+    QTest::newRow("100000 binary characters are cut") << 2 << 100000 << QStringList { cut, binaryMessage };
 }
 
+// Up to the bound a paste is kept whole; a longer one is cut to the bound and the user told,
+// and the conversion still says the text is too long.
 void TestForm3::longPastedTextIsKept()
 {
     QFETCH(int, optionNumber);
     QFETCH(int, length);
-    QFETCH(QString, message);
+    QFETCH(QStringList, messages);
 
     choose(optionNumber);
-    paste(optionNumber, QString(length, u'1'));
-    QCOMPARE(box(optionNumber)->text().size(), length);
+    pasteAsIs(optionNumber, QString(length, u'1'));
+    QCOMPARE(box(optionNumber)->text(), QString(std::min(length, 4096), u'1'));
     convert();
-    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QCOMPARE(m_desktop.texts(), messages);
+    QCOMPARE(m_desktop.last().title, QStringLiteral("输入有误！"));
     QVERIFY(box(optionNumber)->text().isEmpty());
 }
 

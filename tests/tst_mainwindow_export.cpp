@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -33,9 +35,13 @@ private slots:
 
     void exportWritesTableAndOffersIt_data();
     void exportWritesTableAndOffersIt();
+    void questionSaysWhatSpreadsheetsShow_data();
+    void questionSaysWhatSpreadsheetsShow();
     void exportWithoutListSaysSo();
     void viewerThatCannotStartIsReported();
     void failedExportKeepsPreviousTable();
+    void failedSaveNamesItsCause_data();
+    void failedSaveNamesItsCause();
 
     void copiedTextIsWhatAPlainTextCopyGives();
     void copiedListOutlivesTheWindowsState();
@@ -75,6 +81,33 @@ void TestForm1Export::exportWritesTableAndOffersIt()
     const QString path = QDir::current().absoluteFilePath(TableName);
     QCOMPARE(m_desktop.openedFiles, open ? QStringList { path } : QStringList {});
     QCOMPARE(readFile(path), readFile(QFINDTESTDATA("fixtures/table-192.168.001.0-4-subnets.csv")));
+}
+
+void TestForm1Export::questionSaysWhatSpreadsheetsShow_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("524,289 rows fit a sheet") << QStringLiteral("524288")
+                                             << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，是否查看？");
+    QTest::newRow("1,048,577 rows do not") << QStringLiteral("1048576")
+                                          << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，共1048577行（含标题行）。"
+                                                            "电子表格程序通常只显示前1048576行，即前1048575个子网，"
+                                                            "其余的不会显示。是否查看？");
+}
+
+void TestForm1Export::questionSaysWhatSpreadsheetsShow()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, question);
+
+    calculate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), count, Entry::Typed,
+        LargeList::Confirmed);
+    m_desktop.messages.clear();
+    m_desktop.answerNextQuestion(false);
+    exportTable();
+    QCOMPARE(m_desktop.texts(), QStringList { question });
+    QCOMPARE(m_desktop.last().title, QStringLiteral("Tamrell"));
 }
 
 void TestForm1Export::exportWithoutListSaysSo()
@@ -129,6 +162,52 @@ void TestForm1Export::failedExportKeepsPreviousTable()
     QCOMPARE(readFile(TableName), QByteArray("previous table\r\n"));
     QCOMPARE(
         QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { TableName });
+}
+
+void TestForm1Export::failedSaveNamesItsCause_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("deleteDirectory");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("保存结果 beside a folder of its name") << true << false
+                                                      << QStringLiteral("保存失败！当前目录下的子网划分结果.txt是一个文件夹，不能用文件替换。");
+    QTest::newRow("导出表格 beside a folder of its name") << false << false
+                                                      << QStringLiteral("保存失败！当前目录下的子网划分结果.csv是一个文件夹，不能用文件替换。");
+    QTest::newRow("保存结果 in a deleted directory") << true << true
+                                                 << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
+    QTest::newRow("导出表格 in a deleted directory") << false << true
+                                                 << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
+}
+
+// Nothing is ever written anywhere but in the working directory, not even into "/" as root.
+void TestForm1Export::failedSaveNamesItsCause()
+{
+    QFETCH(bool, report);
+    QFETCH(bool, deleteDirectory);
+    QFETCH(QString, message);
+
+    const QString name = report ? QStringLiteral("子网划分结果.txt") : TableName;
+    const QString inRoot = QStringLiteral("/") + name;
+    const bool rootHadFile = QFileInfo::exists(inRoot);
+    const auto removeStray = qScopeGuard([&] {
+        if (!rootHadFile)
+            QFile::remove(inRoot);
+    });
+    if (deleteDirectory)
+        QVERIFY(QDir().rmdir(QDir::currentPath()));
+    else
+        QVERIFY(QDir().mkdir(name));
+
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    if (report)
+        click("Command5");
+    else
+        exportTable();
+
+    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
+    QCOMPARE(QFileInfo::exists(inRoot), rootHadFile);
 }
 
 void TestForm1Export::copiedTextIsWhatAPlainTextCopyGives()

@@ -36,6 +36,8 @@ private slots:
     void questionAboveFiveHundred_data();
     void questionAboveFiveHundred();
     void listKeepsOctetsOfItsCalculation();
+    void pastedOctetIsBounded_data();
+    void pastedOctetIsBounded();
     void lastLineInViewAfterListing();
     void keysSelectLines_data();
     void keysSelectLines();
@@ -157,6 +159,47 @@ void TestForm1Listing::listKeepsOctetsOfItsCalculation()
 
     calculate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2"));
     QCOMPARE(copiedByButton(), QStringLiteral("10.0.0.0\r\n10.128.0.0\r\n"));
+}
+
+void TestForm1Listing::pastedOctetIsBounded_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList cut { QStringLiteral("输入的内容过长，只保留了前16个字符！") };
+    QTest::newRow("16 characters with their leading zeros")
+        << QStringLiteral("0000000000000010") << QStringLiteral("0000000000000010") << QStringList {};
+    QTest::newRow("17 characters are cut") << QStringLiteral("00000000000000010") << QStringLiteral("0000000000000001")
+                                           << cut;
+    QTest::newRow("32767 zeros are cut") << QString(32767, u'0') << QString(16, u'0') << cut;
+}
+
+// An octet's text goes into every line; the box keeps at most 16 characters, so the largest
+// list's text stays within 4,194,304 lines of 30 characters.
+void TestForm1Listing::pastedOctetIsBounded()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QStringList, messages);
+
+    QApplication::clipboard()->setText(pasted);
+    control("Text1")->setFocus();
+    QTest::keyClick(control("Text1"), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(control("Text1")->text(), kept);
+    QCOMPARE(m_desktop.texts(), messages);
+    if (!messages.isEmpty())
+        QCOMPARE(m_desktop.last().title, QStringLiteral("提示"));
+
+    control("Text1")->setText(QString(40, u'0') + QStringLiteral("10"));
+    QCOMPARE(control("Text1")->text().size(), 16);
+    control("Text2")->setText(QStringLiteral("0"));
+    control("Text3")->setText(QStringLiteral("0"));
+    control("Text5")->setText(QStringLiteral("4194304"));
+    m_desktop.answerNextQuestion(true);
+    click("Command1");
+    QCOMPARE(QString::fromStdString(list()->list().line(0)), QString(16, u'0') + QStringLiteral(".0.0.0"));
+    QVERIFY(list()->list().textSize(0, list()->list().count()) <= 4194304u * 30);
 }
 
 void TestForm1Listing::lastLineInViewAfterListing()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QWindow>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,7 @@ private slots:
     void comingFromAnotherOfTheProgramsWindowsIsAVisit();
     void comingBackToTheDecimalRowKeepsTyping();
     void contextMenuIsNoVisit();
+    void contextMenuThenOwnMessageIsNoVisit();
     void ownMessageIsNoVisit();
     void mainWindowOpensOneAndGetsTheFocusBack();
 
@@ -381,10 +383,11 @@ void TestForm2::longPastedBinaryOctets_data()
                                       << "非标准子网掩码";
     QTest::newRow("1025 zeros leave the result as it was") << 1025 << "255"
                                                            << "8";
-    QTest::newRow("32767 zeros leave the result as it was") << 32767 << "255"
-                                                            << "8";
-    QTest::newRow("32768 zeros leave the result as it was") << 32768 << "255"
-                                                            << "8";
+    QTest::newRow("4096 zeros leave the result as it was") << 4096 << "255"
+                                                           << "8";
+    // Past 4096 characters the box keeps the first 4096 and says so.
+    QTest::newRow("32768 zeros are cut and leave the result as it was") << 32768 << "255"
+                                                                        << "8";
 }
 
 void TestForm2::longPastedBinaryOctets()
@@ -399,13 +402,17 @@ void TestForm2::longPastedBinaryOctets()
     QCOMPARE(box(10)->text(), QStringLiteral("255"));
 
     choose(2);
+    m_desktop.reset();
     paste(5, QString(length, u'0'));
-    QCOMPARE(box(5)->text().size(), length);
+    const int kept = std::min(length, 4096);
+    QCOMPARE(box(5)->text().size(), kept);
+    QCOMPARE(m_desktop.texts(),
+        length > kept ? QStringList { QStringLiteral("输入的内容过长，只保留了前4096个字符！") } : QStringList {});
     QTest::mouseClick(button(1), Qt::LeftButton);
 
     QCOMPARE(box(10)->text(), octet1);
     QCOMPARE(box(18)->text(), prefixLength);
-    QCOMPARE(box(5)->text().size(), length);
+    QCOMPARE(box(5)->text().size(), kept);
 }
 
 void TestForm2::emptyDecimalRowDoesNothing()
@@ -512,6 +519,40 @@ void TestForm2::contextMenuIsNoVisit()
 
     QVERIFY(option(3)->isChecked());
     QCOMPARE(box(9)->text(), QStringLiteral("2"));
+}
+
+// A box's menu that took the activation, as some desktops give it, must not make the return
+// from the window's own message a visit.
+void TestForm2::contextMenuThenOwnMessageIsNoVisit()
+{
+    ActivatingDesktop desktop;
+    MaskConverterWindow form(desktop);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *prefixBox = form.findChild<QLineEdit *>("Text9");
+    QTest::mouseClick(form.findChild<QRadioButton *>("Option3"), Qt::LeftButton);
+    QTest::keyClicks(prefixBox, "2");
+    const QPoint centre = prefixBox->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, prefixBox->mapToGlobal(centre));
+    QApplication::sendEvent(prefixBox, &request);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWindow *menu = QApplication::activePopupWidget()->windowHandle();
+    menu->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), menu);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.findChild<QRadioButton *>("Option3")->isChecked());
+    QTest::keyClick(prefixBox, Qt::Key_Backspace);
+    QTest::mouseClick(form.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages.first().text, QStringLiteral("请输入掩码位数！"));
+    QVERIFY(form.findChild<QRadioButton *>("Option3")->isChecked());
+    QVERIFY(prefixBox->isEnabled());
 }
 
 void TestForm2::ownMessageIsNoVisit()

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -101,6 +104,23 @@ bool setImmutable(const QString &directory, bool immutable)
 }
 #endif
 
+#ifdef Q_OS_LINUX
+// The names in a directory as the system's bytes.
+QList<QByteArray> entryNames(const QByteArray &directory)
+{
+    QList<QByteArray> names;
+    if (DIR *entries = ::opendir(directory.constData())) {
+        while (const dirent *entry = ::readdir(entries)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(entries);
+    }
+    return names;
+}
+#endif
+
 const QFileDevice::Permissions WritableDirectory = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
 
@@ -148,6 +168,15 @@ private slots:
     void directoryWithoutNewFilesRewritesReportInPlace();
     void failedWriteInPlaceSaysSo();
     void directoryWithoutNewFilesAndNoReportFails();
+#ifdef Q_OS_LINUX
+    void onlyRegularFileIsRewritten_data();
+    void onlyRegularFileIsRewritten();
+    void linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould_data();
+    void linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould();
+    void deletedWorkingDirectoryFails();
+    void workingDirectoryIsUsedByItsOwnBytes_data();
+    void workingDirectoryIsUsedByItsOwnBytes();
+#endif
 };
 
 void TestReport::exampleMatchesFixture_data()
@@ -294,7 +323,7 @@ void TestReport::failedWriteKeepsPreviousReport_data()
     QTest::addColumn<std::optional<SaveError>>("error");
 
     QTest::newRow("a read-only report is kept") << false << std::optional(SaveError::ReadOnlyFile);
-    QTest::newRow("a directory of the report's name is kept") << true << std::optional(SaveError::CannotCreate);
+    QTest::newRow("a directory of the report's name is kept") << true << std::optional(SaveError::DirectoryOfThatName);
 }
 
 void TestReport::failedWriteKeepsPreviousReport()
@@ -375,6 +404,130 @@ void TestReport::directoryWithoutNewFilesAndNoReportFails()
     QCOMPARE(saveBytes(path, "new report\r\n"), std::optional(SaveError::CannotCreate));
     QVERIFY(!QFile::exists(path));
 }
+
+#ifdef Q_OS_LINUX
+void TestReport::onlyRegularFileIsRewritten_data()
+{
+    QTest::addColumn<bool>("refuseNew");
+    QTest::newRow("a FIFO in a directory that refuses new files") << true;
+    QTest::newRow("a FIFO in a writable directory") << false;
+}
+
+// A reader holds the FIFO open, so an open for writing would not block but write into it.
+void TestReport::onlyRegularFileIsRewritten()
+{
+    QFETCH(bool, refuseNew);
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("子网划分结果.txt")));
+    QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const auto closeReader = qScopeGuard([reader] { ::close(reader); });
+    const auto restore = qScopeGuard([&dir] { allowNewFiles(dir.path()); });
+    if (refuseNew && !refuseNewFiles(dir.path()))
+        QSKIP("This file system lets this user create files in any directory, so the fallback cannot be reached");
+
+    QCOMPARE(saveBytes(QFile::decodeName(path), "new report\r\n"), std::optional(SaveError::NotRegularFile));
+    char byte = 0;
+    QVERIFY(::read(reader, &byte, 1) <= 0);
+    struct stat entry {};
+    QCOMPARE(::lstat(path.constData(), &entry), 0);
+    QVERIFY(S_ISFIFO(entry.st_mode));
+}
+
+void TestReport::linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould_data()
+{
+    QTest::addColumn<bool>("foreignLink");
+    QTest::addColumn<bool>("sharedDirectory");
+    QTest::addColumn<std::optional<SaveError>>("error");
+
+    QTest::newRow("another user's link in a shared sticky directory is refused")
+        << true << true << std::optional(SaveError::ForeignLink);
+    QTest::newRow("this user's link in a shared sticky directory is followed")
+        << false << true << std::optional<SaveError>();
+    QTest::newRow("another user's link in a private directory is followed")
+        << true << false << std::optional<SaveError>();
+}
+
+void TestReport::linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould()
+{
+    QFETCH(bool, foreignLink);
+    QFETCH(bool, sharedDirectory);
+    QFETCH(std::optional<SaveError>, error);
+
+    QTemporaryDir elsewhere;
+    QTemporaryDir shared;
+    const QString victim = elsewhere.filePath(QStringLiteral("own.txt"));
+    QVERIFY(writeFile(victim, "the user's own file\r\n"));
+    const QString link = shared.filePath(QStringLiteral("子网划分结果.txt"));
+    QVERIFY(QFile::link(victim, link));
+    if (sharedDirectory)
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    if (foreignLink && ::lchown(QFile::encodeName(link).constData(), ::geteuid() + 1, uid_t(-1)) != 0)
+        QSKIP("Only an administrator can make a link of another user's");
+
+    QCOMPARE(saveBytes(link, "new report\r\n"), error);
+    QCOMPARE(readFile(victim), error ? QByteArray("the user's own file\r\n") : QByteArray("new report\r\n"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
+}
+
+void TestReport::deletedWorkingDirectoryFails()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    const QByteArray gone = QFile::encodeName(dir.filePath(QStringLiteral("gone")));
+    QCOMPARE(::mkdir(gone.constData(), 0755), 0);
+    QCOMPARE(::chdir(gone.constData()), 0);
+    QCOMPARE(::rmdir(gone.constData()), 0);
+    const QString rootReport = QStringLiteral("/子网划分结果.txt");
+    const bool rootHadReport = QFile::exists(rootReport);
+    const auto removeStray = qScopeGuard([&] {
+        if (!rootHadReport)
+            QFile::remove(rootReport);
+    });
+
+    QCOMPARE(saveBytes(QStringLiteral("子网划分结果.txt"), "new report\r\n"), std::optional(SaveError::DirectoryGone));
+    QCOMPARE(QFile::exists(rootReport), rootHadReport);
+}
+
+void TestReport::workingDirectoryIsUsedByItsOwnBytes_data()
+{
+    QTest::addColumn<QByteArray>("component");
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("a name that is not valid UTF-8") << QByteArray("\xff\xfe-\xc3") << 1;
+    QTest::newRow("a path longer than the system allows") << QByteArray(200, 'd') << 30;
+}
+
+// The report goes into the working directory itself, read back by a relative name.
+void TestReport::workingDirectoryIsUsedByItsOwnBytes()
+{
+    QFETCH(QByteArray, component);
+    QFETCH(int, depth);
+
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QCOMPARE(::chdir(QFile::encodeName(dir.path()).constData()), 0);
+    const auto back = qScopeGuard([&] {
+        for (int level = 0; level < depth; ++level) {
+            ::unlink("子网划分结果.txt");
+            if (::chdir("..") == 0)
+                ::rmdir(component.constData());
+        }
+        QDir::setCurrent(previous);
+    });
+    for (int level = 0; level < depth; ++level) {
+        QCOMPARE(::mkdir(component.constData(), 0755), 0);
+        QCOMPARE(::chdir(component.constData()), 0);
+    }
+
+    QCOMPARE(saveBytes(QStringLiteral("子网划分结果.txt"), "new report\r\n"), std::nullopt);
+    QCOMPARE(readFile(QStringLiteral("子网划分结果.txt")), QByteArray("new report\r\n"));
+    // Nothing beside the working directory, such as a look-alike of its name.
+    QCOMPARE(entryNames(QFile::encodeName(dir.path())), QList<QByteArray> { component });
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestReport)
 #include "tst_report.moc"

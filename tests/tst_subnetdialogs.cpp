@@ -26,6 +26,7 @@ private slots:
     void cleanup();
 
     void menuOffersItsItemsOnceListed();
+    void rightClickInSelectionKeepsIt();
     void details_data();
     void details();
     void find_data();
@@ -39,8 +40,9 @@ private slots:
 private:
     // Lists the subnets, Yes to the question above 500 subnets, and forgets the messages.
     void calculate(const QString &first, const QString &second, const QString &third, const QString &count);
-    // Right-clicks the list and runs act on its menu while the menu is up.
-    void withContextMenu(const std::function<void(QMenu *)> &act);
+    // Right-clicks the list (near the start of line, or of the first line in view) and runs
+    // act on its menu while the menu is up.
+    void withContextMenu(const std::function<void(QMenu *)> &act, int line = -1);
 };
 
 void TestSubnetDialogs::init()
@@ -60,8 +62,10 @@ void TestSubnetDialogs::calculate(
     m_desktop.messages.clear();
 }
 
-void TestSubnetDialogs::withContextMenu(const std::function<void(QMenu *)> &act)
+void TestSubnetDialogs::withContextMenu(const std::function<void(QMenu *)> &act, int line)
 {
+    const int lineSpacing = list()->fontMetrics().lineSpacing();
+    const QPoint click(20, line < 0 ? 5 : (line - list()->firstVisibleLine()) * lineSpacing + lineSpacing / 2);
     bool acted = false;
     // The menu runs its own event loop; the timer acts inside it, or gives up after a while.
     auto *timer = new QTimer(this);
@@ -78,7 +82,7 @@ void TestSubnetDialogs::withContextMenu(const std::function<void(QMenu *)> &act)
     timer->start(10);
     // Through the window, as the platform delivers a click, so the click opens the menu.
     QTest::mouseClick(
-        m_form->windowHandle(), Qt::RightButton, Qt::NoModifier, list()->viewport()->mapTo(m_form, QPoint(20, 5)));
+        m_form->windowHandle(), Qt::RightButton, Qt::NoModifier, list()->viewport()->mapTo(m_form, click));
     delete timer;
     QVERIFY(acted);
 }
@@ -106,12 +110,36 @@ void TestSubnetDialogs::menuOffersItsItemsOnceListed()
             QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
 }
 
+// Copy from the menu copies what was selected; a click elsewhere leaves no selection.
+void TestSubnetDialogs::rightClickInSelectionKeepsIt()
+{
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+    bool copyEnabled = false;
+    withContextMenu(
+        [&](QMenu *menu) {
+            copyEnabled = menu->actions().first()->isEnabled();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        },
+        1);
+    QVERIFY(copyEnabled);
+    QCOMPARE(list()->selectedText().size(), 57);
+
+    QTest::keyClick(list(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(list(), Qt::Key_End, Qt::ShiftModifier);
+    withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_Escape); }, 2);
+    QVERIFY(!list()->hasSelection());
+    QCOMPARE(list()->caretPosition().line, 2);
+}
+
 void TestSubnetDialogs::details_data()
 {
     QTest::addColumn<QString>("third");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QTestEventList>("keys");
     QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<int>("menuLine");
     QTest::addColumn<QStringList>("shown");
 
     QTestEventList thirdLine;
@@ -120,22 +148,27 @@ void TestSubnetDialogs::details_data()
     thirdLine.addKeyClick(Qt::Key_Down);
     thirdLine.addKeyClick(Qt::Key_End);
     QTest::newRow("Enter on the third line, octet typed with leading zeros")
-        << QStringLiteral("001") << QStringLiteral("4") << thirdLine << false
+        << QStringLiteral("001") << QStringLiteral("4") << thirdLine << false << -1
         << QStringList { QStringLiteral("第 3 个，共 4 个"), QStringLiteral("192.168.1.128"),
                QStringLiteral("192.168.1.129"), QStringLiteral("192.168.1.190"), QStringLiteral("192.168.1.191"),
                QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
     QTest::newRow("menu from the empty line after the list shows the last subnet")
-        << QStringLiteral("1") << QStringLiteral("4") << QTestEventList() << true
+        << QStringLiteral("1") << QStringLiteral("4") << QTestEventList() << true << 4
         << QStringList { QStringLiteral("第 4 个，共 4 个"), QStringLiteral("192.168.1.192"),
                QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"), QStringLiteral("192.168.1.255"),
                QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
     QTestEventList firstLine;
     firstLine.addKeyClick(Qt::Key_Home, Qt::ControlModifier);
     QTest::newRow("menu on the first line of a plan with 2 host bits")
-        << QStringLiteral("1") << QStringLiteral("64") << firstLine << true
+        << QStringLiteral("1") << QStringLiteral("64") << firstLine << true << 0
         << QStringList { QStringLiteral("第 1 个，共 64 个"), QStringLiteral("192.168.1.0"),
                QStringLiteral("192.168.1.1"), QStringLiteral("192.168.1.2"), QStringLiteral("192.168.1.3"),
                QStringLiteral("255.255.255.252 /30"), QStringLiteral("0.0.0.3"), QStringLiteral("2") };
+    QTest::newRow("menu on the second line while the caret is after the list")
+        << QStringLiteral("1") << QStringLiteral("4") << QTestEventList() << true << 1
+        << QStringList { QStringLiteral("第 2 个，共 4 个"), QStringLiteral("192.168.1.64"),
+               QStringLiteral("192.168.1.65"), QStringLiteral("192.168.1.126"), QStringLiteral("192.168.1.127"),
+               QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
 }
 
 void TestSubnetDialogs::details()
@@ -144,12 +177,13 @@ void TestSubnetDialogs::details()
     QFETCH(QString, count);
     QFETCH(QTestEventList, keys);
     QFETCH(bool, byMenu);
+    QFETCH(int, menuLine);
 
     calculate(QStringLiteral("192"), QStringLiteral("168"), third, count);
     list()->setFocus();
     keys.simulate(list());
     if (byMenu)
-        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_D); });
+        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_D); }, menuLine);
     else
         QTest::keyClick(list(), Qt::Key_Return);
 
@@ -203,7 +237,8 @@ void TestSubnetDialogs::find()
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     list()->setFocus();
     if (byMenu)
-        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_F); });
+        // On the empty line after the list, where the caret stands after listing.
+        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_F); }, 4);
     else
         QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
 

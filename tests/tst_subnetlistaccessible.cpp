@@ -92,7 +92,8 @@ void TestSubnetListAccessible::textOfTheList_data()
         << a << "4194304" << 61669376 << 29933562 << 29933580 << ".252\r\n10.128.0.0\r\n";
     QTest::newRow("4194304: the last line")
         << a << "4194304" << 61669376 << 61669355 << 61669376 << "248\r\n10.255.255.252\r\n";
-    // 4,194,304 lines of more than 512 characters: offsets stop at the largest int.
+    // 4,194,304 lines of more than 512 characters, which the octet boxes no longer take but
+    // the view still shows: offsets stop at the largest int.
     const QString longFirst = QString(500, u'0') + QStringLiteral("10");
     QTest::newRow("longer than the offsets reach")
         << longFirst << "4194304" << 2147483647 << 500 << 516 << "10.0.0.0\r\n000000";
@@ -106,7 +107,10 @@ void TestSubnetListAccessible::textOfTheList()
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, text);
-    calculate(first, QStringLiteral("168"), QStringLiteral("1"), count, Entry::Pasted, LargeList::Confirmed);
+    if (first.size() > 16)
+        list()->setList(arith::SubnetList({ first.toStdString(), "168", "1" }, 24, 22));
+    else
+        calculate(first, QStringLiteral("168"), QStringLiteral("1"), count, Entry::Pasted, LargeList::Confirmed);
     QAccessibleTextInterface *accessibleText = listText();
     QVERIFY(accessibleText);
     QCOMPARE(accessibleText->characterCount(), characters);

@@ -221,10 +221,9 @@ void TestSupportFiles::replacesPlantedLinkWithoutFollowingIt()
         QCOMPARE(contents(victim), QByteArray("keep me"));
 }
 
+// Also as root, who could write it.
 void TestSupportFiles::skipsReadOnlyTarget()
 {
-    if (runningAsRoot())
-        QSKIP("root may write any file, so a read-only file is written like any other");
     QVERIFY(writeFile(target(u"COMCAT.dll"), "old"));
     QVERIFY(QFile::setPermissions(target(u"COMCAT.dll"), QFile::ReadOwner));
 

@@ -2,6 +2,7 @@
 #include "net/updatecheck.h"
 #include "tests/support/versionserver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,8 +26,9 @@ namespace {
 constexpr std::chrono::milliseconds ShortTimeout { 300 };
 // Long enough for any local answer on a loaded machine; only the silent server waits it out.
 constexpr std::chrono::milliseconds LocalTimeout { 30000 };
-// How much later than its timeout a download may end on a loaded machine.
-constexpr std::chrono::milliseconds Margin { 500 };
+// How much later than its timeout a download may end on a heavily loaded machine: generous,
+// as a download that is not bounded would run for a minute or for ever.
+constexpr std::chrono::milliseconds Margin { 5000 };
 
 const QString VersionPath = QStringLiteral("/version.txt");
 
@@ -223,9 +225,15 @@ void TestUpdateCheck::hostileSite_data()
     QTest::newRow("redirect to file:") << 0 << Behaviour::RedirectToFile << failed;
     QTest::newRow("redirect to data:") << 0 << Behaviour::RedirectToData << failed;
     QTest::newRow("redirect loop") << 0 << Behaviour::RedirectLoop << failed;
+    QTest::newRow("a status line, then the connection closed") << 0 << Behaviour::StatusThenClose << failed;
+    QTest::newRow("headers cut short by the close") << 0 << Behaviour::HeadersCutShort << failed;
+    QTest::newRow("closed before the declared length") << 0 << Behaviour::ShortBodyClosed << failed;
+    QTest::newRow("closed before the last chunk") << 0 << Behaviour::ChunkedClosed << failed;
+    QTest::newRow("302 without Location") << 0 << Behaviour::RedirectNowhere << failed;
     // An answer without a body is an empty version file: version 0.
     QTest::newRow("204") << 204 << Behaviour {} << newer;
-    QTest::newRow("304") << 304 << Behaviour {} << newer;
+    // A redirection that leads nowhere is no version file.
+    QTest::newRow("304") << 304 << Behaviour {} << failed;
     QTest::newRow("404") << 404 << Behaviour {} << failed;
     QTest::newRow("500") << 500 << Behaviour {} << failed;
 }
@@ -253,10 +261,14 @@ void TestUpdateCheck::hostileSite()
     QCOMPARE(net::compareVersions(result.body ? std::optional(net::publishedVersion(*result.body)) : std::nullopt),
         expected);
     QVERIFY(server.requests >= 1);
-    // Every connection was closed by the program, and nothing reads any more.
-    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections, 0, 1000);
+    // Every connection was closed by the program, within the timeout as the server sees it,
+    // and nothing is sent any more once the server has handled every pending event.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections, 0, int(Margin.count()));
+    QVERIFY2(server.longestAnswerMs < (net::DownloadTimeout + Margin).count(),
+        qPrintable(QString::number(server.longestAnswerMs)));
     const qint64 sent = server.bytesSent;
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(server.bytesSent, sent);
 }
 

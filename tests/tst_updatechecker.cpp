@@ -11,8 +11,11 @@
 namespace {
 
 const QString VersionPath = QStringLiteral("/version.txt");
-// How much later than its bound a check may end on a loaded machine.
-constexpr std::chrono::milliseconds Margin { 500 };
+// How much later than its bound a check may end on a heavily loaded machine: generous, as the
+// site below would hold an unbounded check for 1000 s. A load only makes a check longer, so
+// its lower bound needs no margin but the transfer timer's own granularity.
+constexpr std::chrono::milliseconds Margin { 5000 };
+constexpr std::chrono::milliseconds TimerGranularity { 50 };
 
 class PaintCounter : public QWidget {
 public:
@@ -70,10 +73,12 @@ void TestUpdateChecker::checkEndsWithinItsBoundAndWindowsRepaint()
     checker.checkForUpdate(mode, &window);
     const auto took = std::chrono::milliseconds(clock.elapsed());
 
-    QVERIFY2(took >= bound - Margin && took < bound + Margin, qPrintable(QString::number(took.count())));
+    QVERIFY2(took >= bound - TimerGranularity && took < bound + Margin, qPrintable(QString::number(took.count())));
     QVERIFY(window.paints - paintsBefore >= 10);
     QCOMPARE(desktop.texts(), messages);
-    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections, 0, 1000);
+    // The server saw the connection end within the bound of the request's arrival.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections, 0, int(Margin.count()));
+    QVERIFY2(server.longestAnswerMs <= (bound + Margin).count(), qPrintable(QString::number(server.longestAnswerMs)));
 }
 
 QTEST_MAIN(TestUpdateChecker)

@@ -94,11 +94,12 @@ NativePath ownFolderIn(const NativePath &parent)
 
 bool replaceFileWith(const NativePath &target, QByteArrayView contents)
 {
-    // A file that could not be opened for writing is skipped. A symbolic link is not looked
-    // through: the link itself is what gets replaced.
+    // A file that could not be opened for writing is skipped, and so is a read-only one (its
+    // owner's write bit, so that it stays read-only for an administrator too). A symbolic
+    // link is not looked through: the link itself is what gets replaced.
     struct stat status { };
     if (::lstat(target.constData(), &status) == 0 && !S_ISLNK(status.st_mode)
-        && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        && (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 || !(status.st_mode & S_IWUSR)))
         return false;
 
     const qsizetype slash = target.lastIndexOf('/');

@@ -1,9 +1,16 @@
 #include "tests/support/versionserver.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,9 +68,16 @@ void VersionServer::accept()
         socket->setParent(this);
         ++openConnections;
         auto request = std::make_shared<QByteArray>();
-        connect(socket, &QTcpSocket::readyRead, this, [=] { serve(socket, *request); });
+        auto sinceRequest = std::make_shared<QElapsedTimer>();
+        connect(socket, &QTcpSocket::readyRead, this, [=] {
+            if (!sinceRequest->isValid())
+                sinceRequest->start();
+            serve(socket, *request);
+        });
         connect(socket, &QTcpSocket::disconnected, this, [=] {
             --openConnections;
+            if (sinceRequest->isValid())
+                longestAnswerMs = std::max(longestAnswerMs, sinceRequest->elapsed());
             socket->deleteLater();
         });
     }
@@ -91,11 +105,18 @@ QUrl VersionServer::url(const QString &path) const
 
 QUrl VersionServer::refusingUrl()
 {
-    // Bind a port, then free it: for the moment nothing listens there.
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
+    // Bound for the whole run and never listened on.
+    static const quint16 port = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            qFatal("no port to hold for a refused connection");
+        return ntohs(address.sin_port);
+    }();
     return QUrl(QStringLiteral("http://127.0.0.1:%1/version.txt").arg(port));
 }
 
@@ -170,6 +191,26 @@ void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer
         break;
     case Behaviour::RedirectLoop:
         redirect(url(path).toEncoded());
+        break;
+    case Behaviour::StatusThenClose:
+        send(socket, ok);
+        socket->disconnectFromHost();
+        break;
+    case Behaviour::HeadersCutShort:
+        send(socket, ok + "Content-Type: text/plain\r\n");
+        socket->disconnectFromHost();
+        break;
+    case Behaviour::ShortBodyClosed:
+        send(socket, ok + "Content-Length: 1000\r\n\r\n18");
+        socket->disconnectFromHost();
+        break;
+    case Behaviour::ChunkedClosed:
+        send(socket, ok + "Transfer-Encoding: chunked\r\n\r\n2\r\n18\r\n");
+        socket->disconnectFromHost();
+        break;
+    case Behaviour::RedirectNowhere:
+        send(socket, statusLine(302) + "Content-Length: 2\r\n\r\n19");
+        socket->disconnectFromHost();
         break;
     }
 }

@@ -28,6 +28,11 @@ public:
         RedirectToFile,    // 302 to file:///etc/hostname
         RedirectToData,    // 302 to a data: URL holding "19"
         RedirectLoop,      // 302 to the same path again, without end
+        StatusThenClose,   // "HTTP/1.1 200 OK" and nothing more, then the connection is closed
+        HeadersCutShort,   // a status and a header line without the headers' end, then closed
+        ShortBodyClosed,   // Content-Length larger than the body, then the connection is closed
+        ChunkedClosed,     // a chunked body whose last chunk never comes, then closed
+        RedirectNowhere,   // 302 without Location, with the body "19"
     };
 
     VersionServer();
@@ -43,7 +48,8 @@ public:
     QUrl url(const QString &path) const;
     // Listens on port instead of a free one (for a server started by a script).
     bool listen(quint16 port);
-    // An address on 127.0.0.1 where nothing listens.
+    // An address on 127.0.0.1 where nothing listens: a port this process holds without
+    // listening, so no other program can take it meanwhile and every connection is refused.
     static QUrl refusingUrl();
 
     // Runs when a request has arrived, before it is answered.
@@ -53,6 +59,9 @@ public:
     int openConnections = 0;
     // Bytes sent on all connections.
     qint64 bytesSent = 0;
+    // The longest time from a request's arrival to the client's closing of its connection,
+    // measured here, where a loaded client's own delays do not count.
+    qint64 longestAnswerMs = 0;
 
 private:
     struct Answer {

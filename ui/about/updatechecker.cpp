@@ -6,6 +6,9 @@
 #include "ui/about/newversionprompt.h"
 #include "ui/kit/windowsetup.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
 
 UpdateChecker::UpdateChecker(Desktop &desktop, bool enabled)
     : m_desktop(desktop)
@@ -27,8 +30,8 @@ NewVersionPrompt *UpdateChecker::prompt() const
 void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
 {
     namespace T = Texts::Update;
-    // The wait lets window-system events such as closing a window through, so the window
-    // that asked may be gone when the answer comes; its messages then go unsaid.
+    // The window that asked may be closed or gone when the answer comes; its messages then go
+    // unsaid. A click that would start another check meanwhile is passed over.
     const QPointer<QWidget> parent(messageParent);
     if (!m_enabled) {
         if (mode == CheckMode::Interactive)
@@ -36,8 +39,16 @@ void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
         return;
     }
     const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
+    if (m_checking)
+        return;
+    m_checking = true;
     const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, timeout);
-    const bool tell = mode == CheckMode::Interactive && parent == messageParent;
+    // What the window system sent during the wait (a click on a close box among it) takes
+    // effect now, before a modal message would block the window it was meant for.
+    QCoreApplication::processEvents();
+    m_checking = false;
+    const bool tell
+        = mode == CheckMode::Interactive && parent == messageParent && (!messageParent || parent->isVisible());
     switch (outcome) {
     case net::UpdateOutcome::NoNetwork:
         if (tell)

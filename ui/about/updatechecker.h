@@ -49,4 +49,5 @@ private:
     QUrl m_versionUrl;
     std::optional<std::chrono::milliseconds> m_timeout;
     QPointer<NewVersionPrompt> m_prompt;
+    bool m_checking = false;
 };

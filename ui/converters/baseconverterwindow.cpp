@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +24,16 @@ constexpr int BinaryLengthLimit = 30;
 bool binaryCharacter(int code)
 {
     return code == 8 || KeyFilters::binaryDigits(code);
+}
+
+// A pasted decimal: a whole number from 0 to 999999999 as the real conversion reads it
+// (blanks around it, a sign, a point or an exponent are allowed), or nothing.
+std::optional<std::int32_t> wholeDecimal(const QString &text)
+{
+    const std::optional<double> value = arith::toReal(text.toStdString());
+    if (!value || !(*value >= 0 && *value <= 999999999) || std::floor(*value) != *value)
+        return std::nullopt;
+    return std::int32_t(*value);
 }
 
 // What the binary key filter lets into the box, leaving out backspace.
@@ -48,8 +59,7 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
     ui->Text2->raise();
     ConverterWindow::skipWhileCovered(ui->Text3, ui->Text1);
     ConverterWindow::skipWhileCovered(ui->Text4, ui->Text2);
-    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text4 })
-        ConverterWindow::liftLengthLimit(box);
+    boundTexts({ ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, m_desktop, Texts::BaseConverterWindow::InputErrorTitle);
 
     KeyFilters::filterTypedCharacters(ui->Text1, this);
     KeyFilters::filterTypedCharacters(ui->Text2, this);
@@ -120,9 +130,7 @@ void BaseConverterWindow::convert()
         return;
 
     if (ui->Option1->isChecked()) {
-        // Pasted text may hold blanks around the number, a sign, a fraction or an exponent,
-        // which the long conversion takes as they are (a negative number has no digits).
-        const std::optional<std::int32_t> value = arith::toLong(ui->Text1->text().toStdString());
+        const std::optional<std::int32_t> value = wholeDecimal(ui->Text1->text());
         if (!value) {
             rejectInput(ui->Option1, ui->Text1, T::DecimalNotNumber);
             return;

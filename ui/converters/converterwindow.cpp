@@ -1,5 +1,9 @@
 #include "ui/converters/converterwindow.h"
 
+#include "resources/texts.h"
+#include "ui/kit/boundedtext.h"
+#include "ui/kit/desktop.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -7,7 +11,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <limits>
 
 namespace ConverterWindow {
 
@@ -18,11 +21,6 @@ void setInputEnabled(QLineEdit *box, bool enabled)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, background);
     box->setPalette(palette);
-}
-
-void liftLengthLimit(QLineEdit *box)
-{
-    box->setMaxLength(std::numeric_limits<int>::max());
 }
 
 ActivationTracker::ActivationTracker(QWidget *window)
@@ -44,8 +42,21 @@ bool ActivationTracker::isNewVisit(const QEvent *event)
 void ActivationTracker::noteActiveWindow(QWindow *active)
 {
     // No active window: another application has the activation.
-    if (active && !m_inMessage && active != m_window->windowHandle())
+    if (active && !m_inMessage && !isOwnWindow(active))
         m_leftForOwnWindow = true;
+}
+
+// The window itself, or a menu, tooltip or box of its own (their transient parent leads to
+// it). Some desktops hand the activation to a menu while it is open.
+bool ActivationTracker::isOwnWindow(const QWindow *active) const
+{
+    if (active->type() == Qt::Popup || active->type() == Qt::ToolTip)
+        return true;
+    for (const QWindow *window = active; window; window = window->transientParent()) {
+        if (window == m_window->windowHandle())
+            return true;
+    }
+    return false;
 }
 
 } // namespace ConverterWindow
@@ -61,6 +72,16 @@ bool ConverterBase::event(QEvent *event)
     if (m_activation.isNewVisit(event))
         selectFirstRow();
     return QWidget::event(event);
+}
+
+void ConverterBase::boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop, QStringView title)
+{
+    const QString message = Texts::Input::TooLong.toString().arg(BoundedText::ConverterLength);
+    for (QLineEdit *box : boxes) {
+        BoundedText::bound(box, BoundedText::ConverterLength, [this, &desktop, title, message] {
+            showOwnMessage([&] { desktop.inform(this, MessageIcon::Exclamation, title, message); });
+        });
+    }
 }
 
 void ConverterBase::closeEvent(QCloseEvent *event)

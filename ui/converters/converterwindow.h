@@ -6,9 +6,12 @@
 // comes to it from another of the program's windows.
 
 #include <QEvent>
+#include <QList>
+#include <QStringView>
 #include <QObject>
 #include <QWidget>
 
+class Desktop;
 class QLineEdit;
 class QWindow;
 
@@ -17,9 +20,6 @@ namespace ConverterWindow {
 // Enables the box on the system's window-background colour, or disables it on the
 // button-face colour.
 void setInputEnabled(QLineEdit *box, bool enabled);
-
-// Takes away the line edit's own limit of 32767 characters: the boxes take text of any length.
-void liftLengthLimit(QLineEdit *box);
 
 // Tells which activations of a window are visits: those that follow the activation of
 // another window of the program (the main window, the About box, the new-version prompt,
@@ -42,6 +42,7 @@ public:
 
 private:
     void noteActiveWindow(QWindow *active);
+    bool isOwnWindow(const QWindow *active) const;
 
     QWidget *m_window;
     bool m_inMessage = false;
@@ -69,6 +70,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Chooses the first row, as on every visit from another of the program's windows.
     virtual void selectFirstRow() = 0;
+    // Bounds the boxes' texts (BoundedText::ConverterLength); a longer paste is cut and the
+    // user told under title.
+    void boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop, QStringView title);
     // Shows a message of the window's own; coming back from it is no visit.
     template <typename ShowMessage>
     void showOwnMessage(ShowMessage show)

@@ -62,8 +62,8 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
         input->raise();
     for (std::size_t i = 0; i < 9; ++i)
         ConverterWindow::skipWhileCovered(boxes()[i + 9], boxes()[i]);
-    for (QLineEdit *box : boxes())
-        ConverterWindow::liftLengthLimit(box);
+    const std::array<QLineEdit *, 18> all = boxes();
+    boundTexts(QList<QLineEdit *>(all.begin(), all.end()), m_desktop, Texts::MaskConverterWindow::ErrorTitle);
     connectInputBoxes();
 
     tabToCheckedOptionOnly({ ui->Option1, ui->Option2, ui->Option3 });

@@ -12,9 +12,11 @@
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/about/aboutbox.h"
+#include "ui/kit/boundedtext.h"
 #include "ui/kit/keyfilters.h"
 #include "ui/kit/sitelink.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
+#include "ui/mainwindow/savedfilemessages.h"
 #include "ui/kit/windowsetup.h"
 
 #include <QApplication>
@@ -66,58 +68,6 @@ QStringView rejectionMessage(arith::PlanRejection rejection)
 QString number(long long value)
 {
     return QString::number(value);
-}
-
-// The messages of saving one of the files in the current directory.
-struct SavedFileTexts {
-    QStringView readOnly;
-    QStringView cannotWrite;
-    QStringView cannotWriteInPlace;
-    QStringView openQuestion;
-    QStringView viewerFailed;
-};
-
-constexpr SavedFileTexts ReportTexts {
-    Texts::MainWindow::SaveFailedReadOnly,
-    Texts::MainWindow::SaveFailedCannotWrite,
-    Texts::MainWindow::SaveFailedInPlace,
-    Texts::MainWindow::OpenReportQuestion,
-    Texts::MainWindow::ViewerFailed,
-};
-
-constexpr SavedFileTexts TableTexts {
-    Texts::MainWindow::TableFailedReadOnly,
-    Texts::MainWindow::TableFailedCannotWrite,
-    Texts::MainWindow::TableFailedInPlace,
-    Texts::MainWindow::OpenTableQuestion,
-    Texts::MainWindow::TableViewerFailed,
-};
-
-QStringView saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
-{
-    switch (error) {
-    case report::SaveError::ReadOnlyFile:
-        return texts.readOnly;
-    case report::SaveError::CannotCreate:
-        return Texts::MainWindow::SaveFailedCannotCreate;
-    case report::SaveError::CannotWrite:
-        return texts.cannotWrite;
-    case report::SaveError::CannotWriteInPlace:
-        return texts.cannotWriteInPlace;
-    }
-    return texts.cannotWrite;
-}
-
-// After a save: the failure's message, or the question whether to open the file, which
-// open then opens.
-void offerSavedFile(Desktop &desktop, QWidget *parent, std::optional<report::SaveError> error,
-    const SavedFileTexts &texts, const std::function<bool()> &open)
-{
-    namespace T = Texts::MainWindow;
-    if (error)
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error, texts));
-    else if (desktop.ask(parent, texts.openQuestion) && !open())
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, texts.viewerFailed);
 }
 
 } // namespace
@@ -184,6 +134,13 @@ void MainWindow::connectInputBoxes()
 {
     for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text5 })
         KeyFilters::filterTypedCharacters(box, this);
+    // An octet's text goes into every line of the list, so it is bounded where it is entered.
+    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3 }) {
+        BoundedText::bound(box, BoundedText::OctetLength, [this] {
+            m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle,
+                Texts::Input::TooLong.toString().arg(BoundedText::OctetLength));
+        });
+    }
 
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text1, ui->Text2); });
     connect(ui->Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text2, ui->Text3); });
@@ -386,9 +343,9 @@ void MainWindow::saveReport()
         ui->Text11->text(),
         ui->Text12->list(),
     };
-    const QString path = QDir::current().absoluteFilePath(Texts::Report::FileName.toString());
-    offerSavedFile(
-        m_desktop, this, report::writeReport(path, fields), ReportTexts, [&] { return m_desktop.openTextFile(path); });
+    // Saved relative to the working directory itself; only the viewer needs its path.
+    offerSavedFile(m_desktop, this, report::writeReport(Texts::Report::FileName.toString(), fields), ReportTexts,
+        [&] { return m_desktop.openTextFile(QDir::current().absoluteFilePath(Texts::Report::FileName.toString())); });
 }
 
 void MainWindow::exportTable()
@@ -398,9 +355,11 @@ void MainWindow::exportTable()
         m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
         return;
     }
-    const QString path = QDir::current().absoluteFilePath(Texts::Table::FileName.toString());
-    offerSavedFile(m_desktop, this, report::writeTable(path, ui->Text12->list()), TableTexts,
-        [&] { return m_desktop.openDocument(path); });
+    const QString question = tableQuestion(ui->Text12->list().count());
+    SavedFileTexts texts = TableTexts;
+    texts.openQuestion = question;
+    offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()), texts,
+        [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
 }
 
 void MainWindow::openMaskConverter()

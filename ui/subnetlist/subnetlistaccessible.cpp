@@ -1,6 +1,7 @@
 #include "ui/subnetlist/subnetlistaccessible.h"
 
 #include "arith/subnetlistoffsets.h"
+#include "ui/kit/textboundaries.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
 #include "ui/subnetlist/subnetlistview.h"
 
@@ -47,39 +48,6 @@ QString textBetween(const arith::SubnetList &list, int start, int end)
         text += u'\r';
     return text;
 }
-
-// A piece of the list's text on its own, for the text box's usual line, word and character
-// boundaries of a few lines around an offset.
-class TextPiece : public QAccessibleTextInterface {
-public:
-    explicit TextPiece(QString text)
-        : m_text(std::move(text))
-    {
-    }
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    QString text(int startOffset, int endOffset) const override
-    {
-        return m_text.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(m_text.size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        return {};
-    }
-
-private:
-    QString m_text;
-};
 
 class SubnetListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -135,12 +103,12 @@ public:
     QString textBeforeOffset(
         int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const override
     {
-        return aroundOffset(offset, boundaryType, startOffset, endOffset, &QAccessibleTextInterface::textBeforeOffset);
+        return aroundOffset(offset, boundaryType, startOffset, endOffset, TextBoundaries::Side::Before);
     }
     QString textAfterOffset(
         int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const override
     {
-        return aroundOffset(offset, boundaryType, startOffset, endOffset, &QAccessibleTextInterface::textAfterOffset);
+        return aroundOffset(offset, boundaryType, startOffset, endOffset, TextBoundaries::Side::After);
     }
     QString textAtOffset(
         int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const override
@@ -150,7 +118,7 @@ public:
             *endOffset = characterCount();
             return text(0, *endOffset);
         }
-        return aroundOffset(offset, boundaryType, startOffset, endOffset, &QAccessibleTextInterface::textAtOffset);
+        return aroundOffset(offset, boundaryType, startOffset, endOffset, TextBoundaries::Side::At);
     }
 
     // Where the characters stand on the screen is not worked out.
@@ -164,16 +132,14 @@ public:
     }
 
 private:
-    using Boundary = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
-
     SubnetListView *view() const { return static_cast<SubnetListView *>(widget()); }
     const arith::SubnetList &list() const { return view()->list(); }
     TextPosition place(int offset) const { return arith::textPlace(list(), offset).position; }
 
     // The boundaries at, before or after offset as a text box finds them, in the line of
     // offset and the lines before and after it.
-    QString aroundOffset(
-        int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset, Boundary find) const
+    QString aroundOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset,
+        TextBoundaries::Side side) const
     {
         *startOffset = *endOffset = -1;
         if (boundaryType == QAccessible::NoBoundary)
@@ -185,10 +151,10 @@ private:
         const std::int32_t line = arith::textPlace(list(), offset).position.line;
         const int pieceStart = clampedOffset(arith::lineStartOffset(list(), std::max(0, line - 1)));
         const int pieceEnd = clampedOffset(arith::lineStartOffset(list(), std::min(list().count(), line + 2)));
-        const TextPiece piece(text(pieceStart, pieceEnd));
         int start = -1;
         int end = -1;
-        const QString found = (piece.*find)(offset - pieceStart, boundaryType, &start, &end);
+        const QString found
+            = TextBoundaries::find(text(pieceStart, pieceEnd), offset - pieceStart, boundaryType, side, &start, &end);
         if (start >= 0) {
             *startOffset = start + pieceStart;
             *endOffset = end + pieceStart;

@@ -540,6 +540,14 @@ bool SubnetListView::moveByKey(const QKeyEvent *event)
 
 void SubnetListView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton) {
+        // As in a text editor: the menu is for the place clicked, unless that is inside the selection.
+        const TextPosition clicked = positionAt(event->position().toPoint());
+        const TextPosition anchor = anchorPosition();
+        const TextPosition caret = caretPosition();
+        if (!hasSelection() || clicked < std::min(anchor, caret) || std::max(anchor, caret) < clicked)
+            moveCaretTo(clicked, false);
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;

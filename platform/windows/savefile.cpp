@@ -1,13 +1,11 @@
-#include "report/savefile.h"
-
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/platform.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-
-namespace report {
+namespace platform {
 
 namespace {
 
@@ -67,16 +65,13 @@ std::optional<SaveError> rewriteInPlace(const QString &path, const std::function
 
 } // namespace
 
-bool writeAll(QIODevice &device, QByteArrayView bytes)
-{
-    return device.write(bytes.data(), bytes.size()) == bytes.size();
-}
-
 std::optional<SaveError> saveFile(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return SaveError::CannotCreate;
+        return SaveError::DirectoryOfThatName;
+    if (target.exists() && !target.isFile())
+        return SaveError::NotRegularFile;
     // The owner's write bit, not access rights, so a read-only file stays read-only even
     // for an administrator.
     if (target.exists() && !target.permissions().testFlag(QFileDevice::WriteOwner))
@@ -101,4 +96,4 @@ std::optional<SaveError> saveFile(const QString &path, const std::function<bool(
     return std::nullopt;
 }
 
-} // namespace report
+} // namespace platform
