@@ -2,6 +2,8 @@
 // with one behaviour until killed. Prints "ready" once it listens, "request" at the first
 // request, and "closed N ms" when the client has closed every connection, N counted from the
 // first request.
+// With MODE "all" it serves every mode at once, each at /MODE (/never, /trickle, /19, /404 ...),
+// for the download tests of a build that has no server of its own (the Windows build under Wine).
 // usage: hostileserver PORT MODE
 
 #include "tests/support/versionserver.h"
@@ -47,7 +49,14 @@ int main(int argc, char *argv[])
     VersionServer server;
     const QString path = QStringLiteral("/version.txt");
     const std::string mode = argv[2];
-    if (const auto found = behaviours.find(mode); found != behaviours.end())
+    if (mode == "all") {
+        for (const auto &[name, behaviour] : behaviours)
+            server.misbehave(QStringLiteral("/%1").arg(QString::fromStdString(name)), behaviour);
+        for (const auto &[name, body] : bodies)
+            server.publish(QStringLiteral("/%1").arg(QString::fromStdString(name)), body);
+        for (const int status : { 204, 304, 404, 500 })
+            server.answerStatus(QStringLiteral("/%1").arg(status), status);
+    } else if (const auto found = behaviours.find(mode); found != behaviours.end())
         server.misbehave(path, found->second);
     else if (const auto body = bodies.find(mode); body != bodies.end())
         server.publish(path, body->second);

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build: one self-contained executable against a static Qt and a static libcurl,
+# with the C and C++ runtimes linked in, so nothing has to stand beside it.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+if(MINGW)
+    add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+# The tests run headless under Wine through Qt's offscreen platform.
+function(qingshu_offscreen_plugin target)
+    if(TARGET Qt6::QOffscreenIntegrationPlugin)
+        qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
+endfunction()
