@@ -92,11 +92,14 @@ if [ ! -f "$curlPrefix/.built" ]; then
     touch "$curlPrefix/.built"
 fi
 
-# A 64-bit Wine prefix of our own for running what was built.
+# A 64-bit Wine prefix of our own for running what was built (Debian's wine64 keeps its
+# programs in /usr/lib/wine).
 winePrefix="$cache/wine64"
 if [ ! -f "$winePrefix/system.reg" ]; then
-    WINEPREFIX="$winePrefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >&2 2>/dev/null || true
-    WINEPREFIX="$winePrefix" wineserver -w || true
+    WINEPREFIX="$winePrefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+        /usr/lib/wine/wine64 wineboot --init >&2 2>/dev/null || true
+    WINEPREFIX="$winePrefix" /usr/lib/wine/wineserver -w || true
 fi
+[ -f "$winePrefix/system.reg" ] || { echo "windows-toolchain: no Wine prefix in $winePrefix" >&2; exit 1; }
 
 printf 'QT_PREFIX=%s\nCURL_PREFIX=%s\nWINEPREFIX=%s\n' "$qtPrefix" "$curlPrefix" "$winePrefix"
