@@ -43,7 +43,7 @@ read -r -t 30 ready <&"${SERVER[0]}" && [ "$ready" = ready ] || fail "the test s
 
 # The test suite for Windows, run by ctest through Wine.
 "$QT_PREFIX/bin/qt-cmake" -G Ninja -S . -B build/windows-tests -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    -DCMAKE_PREFIX_PATH="$CURL_PREFIX" -DQINGSHU_WARNINGS_AS_ERRORS=ON \
+    -DCURL_DIR="$CURL_PREFIX/lib/cmake/CURL" -DQINGSHU_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" >/dev/null
 cmake --build build/windows-tests
 /usr/lib/wine/wineserver -k 2>/dev/null || true

@@ -12,13 +12,13 @@ eval "$(scripts/windows-toolchain.sh | grep -E '^(QT_PREFIX|CURL_PREFIX|WINEPREF
 
 build=build/windows
 "$QT_PREFIX/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_PREFIX_PATH="$CURL_PREFIX" -DQINGSHU_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+    -DCURL_DIR="$CURL_PREFIX/lib/cmake/CURL" -DQINGSHU_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
 cmake --build "$build" --target qingshu >&2
 
 version=$(sed -n 's/^#define QINGSHU_VERSION "\(.*\)"$/\1/p' "$build/resources/generated/resources/appinfo.h")
 dist=build/windows-dist
 rm -rf "$dist"; mkdir -p "$dist"
-x86_64-w64-mingw32-strip -o "$dist/qingshu.exe" "$build/startup/qingshu.exe"
+x86_64-w64-mingw32-strip -o "$dist/qingshu.exe" "$build/qingshu.exe"
 makensis -V2 -INPUTCHARSET UTF8 -DEXE="$PWD/$dist/qingshu.exe" -DLICENSE="$PWD/LICENSE" \
     -DOUT="$PWD/$dist/qingshu-$version-setup.exe" "$build/qingshu.nsi" >&2
 (cd "$dist" && cp ../../LICENSE LICENSE.txt && zip -q -9 "qingshu-$version-windows.zip" qingshu.exe LICENSE.txt && rm LICENSE.txt)

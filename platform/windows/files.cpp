@@ -16,7 +16,7 @@ NativePath nativePath(const QString &path)
 
 NativePath childPath(const NativePath &directory, QStringView name)
 {
-    return directory + u'/' + name;
+    return directory + u'/' + name.toString();
 }
 
 bool isAbsolutePath(const NativePath &path)
