@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <clocale>
 #include <optional>
 
@@ -31,12 +35,19 @@ namespace {
 // The Windows build's code page.
 constexpr char Cp936[] = "windows-936";
 
+// Whether the system's code page follows the named locale here. On Windows it is the ANSI
+// code page, whatever the locale.
 bool localeInstalled(const QByteArray &name)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(name);
+    return false;
+#else
     const locale_t locale = ::newlocale(LC_CTYPE_MASK, name.constData(), locale_t(nullptr));
     if (locale != locale_t(nullptr))
         ::freelocale(locale);
     return locale != locale_t(nullptr);
+#endif
 }
 
 report::ReportFields exampleFields()
@@ -193,6 +204,11 @@ void TestReport::exampleMatchesFixture_data()
     QTest::newRow("the system's in a UTF-8 locale") << QByteArray() << QByteArray("C.UTF-8") << utf8;
     QTest::newRow("the system's in the C locale is UTF-8") << QByteArray() << QByteArray("C") << utf8;
     QTest::newRow("the system's in a GB18030 locale") << QByteArray() << QByteArray("zh_CN.GB18030") << cp936;
+#ifdef Q_OS_WIN
+    // Under Wine with LANG=zh_CN.UTF-8, as on a Chinese Windows.
+    if (GetACP() == 936)
+        QTest::newRow("the system's on a Chinese Windows is code page 936") << QByteArray() << QByteArray() << cp936;
+#endif
 }
 
 void TestReport::exampleMatchesFixture()
