@@ -46,9 +46,20 @@ read -r -t 30 ready <&"${SERVER[0]}" && [ "$ready" = ready ] || fail "the test s
     -DCURL_DIR="$CURL_PREFIX/lib/cmake/CURL" -DQINGSHU_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" >/dev/null
 cmake --build build/windows-tests
+# Tests without windows on Qt's offscreen platform, two at a time; tests of windows on Qt's
+# windows platform, on a private X server that the Wine server is started with, one at a time.
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 QT_QPA_PLATFORM=offscreen QINGSHU_TEST_SERVER="http://127.0.0.1:$port" \
-    ctest --test-dir build/windows-tests -j2 --output-on-failure --timeout 600
+    ctest --test-dir build/windows-tests -LE gui -j2 --output-on-failure --timeout 600
+Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$root/build/windows-tests/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do grep -q . "$root/build/windows-tests/display" && break; sleep 0.1; done
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+DISPLAY=":$(cat "$root/build/windows-tests/display")" QT_QPA_PLATFORM=windows \
+    ctest --test-dir build/windows-tests -L gui --output-on-failure --timeout 900
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+kill "$xvfb" 2>/dev/null || true
+xvfb=
 
 # The program, the installer and the zip.
 dist=$(scripts/windows.sh | tail -n1)

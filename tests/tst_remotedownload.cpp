@@ -50,7 +50,7 @@ void TestRemoteDownload::boundedWhateverTheSiteDoes_data()
     QTest::newRow("a redirect to a file") << "/file" << false;
     QTest::newRow("a redirect to data") << "/data" << false;
     QTest::newRow("a redirect loop") << "/loop" << false;
-    QTest::newRow("204") << "/204" << false;
+    QTest::newRow("204, an empty answer") << "/204" << true;
     QTest::newRow("304") << "/304" << false;
     QTest::newRow("404") << "/404" << false;
     QTest::newRow("500") << "/500" << false;

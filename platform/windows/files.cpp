@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <windows.h>
 
@@ -46,23 +45,35 @@ bool replaceFile(const QString &from, const QString &to)
 
 bool replaceFileWith(const NativePath &target, QByteArrayView contents)
 {
+    const QString native = QDir::toNativeSeparators(target);
+    const auto *targetName = reinterpret_cast<LPCWSTR>(native.utf16());
+    // A read-only file is skipped; anything else at the name is replaced as a whole.
+    const DWORD attributes = GetFileAttributesW(targetName);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
+    // A fresh hidden name beside the target, created exclusively; removed again unless it
+    // replaces the target.
     const QFileInfo info(target);
-    // A file that could not be opened for writing is skipped. A symbolic link is not looked
-    // through: the link itself is what gets replaced.
-    if (info.exists() && !info.isSymLink() && !info.isWritable())
+    QString partial;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
+        partial = QDir::toNativeSeparators(info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.'
+            + QString::number(GetTickCount64() ^ (quint64(GetCurrentProcessId()) << 20) ^ quint64(attempt), 36));
+        file = CreateFileW(reinterpret_cast<LPCWSTR>(partial.utf16()), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_HIDDEN, nullptr);
+    }
+    if (file == INVALID_HANDLE_VALUE)
         return false;
-    // Created with a fresh random name, exclusively and owner-only; removed again unless the
-    // rename below succeeds.
-    QTemporaryFile partial(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!partial.open() || partial.write(contents.data(), contents.size()) != contents.size() || !partial.flush())
-        return false;
-    partial.close();
-    if (partial.error() != QFileDevice::NoError)
-        return false;
-    if (!replaceFile(partial.fileName(), target))
-        return false;
-    partial.setAutoRemove(false);
-    return true;
+    DWORD written = 0;
+    const bool complete = WriteFile(file, contents.data(), DWORD(contents.size()), &written, nullptr)
+        && written == DWORD(contents.size()) && FlushFileBuffers(file);
+    CloseHandle(file);
+    const auto *partialName = reinterpret_cast<LPCWSTR>(partial.utf16());
+    if (complete && SetFileAttributesW(partialName, FILE_ATTRIBUTE_NORMAL)
+        && MoveFileExW(partialName, targetName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    DeleteFileW(partialName);
+    return false;
 }
 
 void startWriteBack(QFileDevice &, qint64, qint64)
