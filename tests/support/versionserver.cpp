@@ -211,13 +211,13 @@ void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer
         socket->disconnectFromHost();
         break;
     case Behaviour::ChunkedClosed:
-        const QByteArray chunk = testversions::same();
-        send(socket, ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+        send(socket, ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(testversions::same().size(), 16)
+                + "\r\n" + testversions::same() + "\r\n");
         socket->disconnectFromHost();
         break;
     case Behaviour::RedirectNowhere:
-        const QByteArray body = testversions::newer();
-        send(socket, statusLine(302) + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        send(socket, statusLine(302) + "Content-Length: " + QByteArray::number(testversions::newer().size()) + "\r\n\r\n"
+                + testversions::newer());
         socket->disconnectFromHost();
         break;
     }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds every test as scripts/test.sh does (the sanitize preset's settings) but for another
+# version and another version file, in build/v19, and runs them headless: nothing in the
+# program or its tests may hold the default version or site. A whole second sanitized build,
+# so it is not part of scripts/test.sh.
+# usage: scripts/test-other-settings.sh [extra cmake -D settings...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh test
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}"
+
+# The sanitize preset's settings, in a build tree of its own.
+cmake --preset sanitize -B build/v19 \
+    -DQINGSHU_VERSION=1.9 -DQINGSHU_VERSION_URL=http://other.invalid/v.txt "$@" >/dev/null
+cmake --build build/v19 -j2
+ctest --test-dir build/v19 -j2 --output-on-failure
