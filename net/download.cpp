@@ -1,5 +1,7 @@
 #include "net/download.h"
 
+#include "resources/appinfo.h"
+
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
@@ -87,7 +89,7 @@ void run(const std::shared_ptr<Transfer> &transfer, const QByteArray &url, std::
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(curl, CURLOPT_PROXY, ""); // no proxy from the environment
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, "qingshu/1.8");
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, "qingshu/" QINGSHU_VERSION);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBytes));

@@ -94,8 +94,10 @@ foreach(line IN LISTS lines)
             "      <description>\n        <ul>\n${items}        </ul>\n      </description>\n    </release>\n")
     endif()
 endforeach()
+# Only a package must match its changelog (scripts/package.sh stops on a mismatch); a test
+# build of another version (-DQINGSHU_VERSION=1.9) is only warned.
 if(NOT qingshuNewestVersion STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "packaging/changelog: the newest entry is ${qingshuNewestVersion}, the project is ${PROJECT_VERSION}")
+    message(WARNING "packaging/changelog: the newest entry is ${qingshuNewestVersion}, the project is ${PROJECT_VERSION}; scripts/package.sh refuses to package this build")
 endif()
 if(NOT qingshuNewestDate STREQUAL QINGSHU_RELEASE_DATE)
     message(FATAL_ERROR "packaging/changelog: the newest entry is dated ${qingshuNewestDate}, QINGSHU_BUILD is ${QINGSHU_BUILD}")

@@ -14,9 +14,12 @@ build=$PWD/build/hostile
 cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
     "-DQINGSHU_VERSION_URL=http://hostile.test:$port/version.txt" >/dev/null
 cmake --build $build --target qingshu hostileserver hangingresolver >/dev/null
+# The main window's title names the build's version.
+version=$(sed -n 's/^#define QINGSHU_VERSION "\(.*\)"$/\1/p' $build/resources/generated/resources/appinfo.h)
+title="^青枢v${version//./\\.}\$"
 
 modes=("$@")
-[ ${#modes[@]} -gt 0 ] || modes=(19 18 empty garbage 204 304 404 500 file data loop
+[ ${#modes[@]} -gt 0 ] || modes=(newer same empty garbage 204 304 404 500 file data loop
     never trickle short gzip chunked headers headerline statusonly cutheaders shortclosed chunkclosed
     nolocation dns)
 
@@ -64,7 +67,7 @@ EOF
 printf '%-12s %-16s %-22s %-12s %s\n' mode "main window" "connection closed" "peak memory" "gone after close"
 for mode in "${modes[@]}"; do
     serve=$mode dns=""
-    [ "$mode" = dns ] && serve=19 dns=hang
+    [ "$mode" = dns ] && serve=newer dns=hang
     $build/tests/hostileserver $port "$serve" >"$work/server" &
     server=$!
     for _ in $(seq 100); do grep -q ready "$work/server" 2>/dev/null && break; sleep 0.05; done
@@ -77,7 +80,7 @@ for mode in "${modes[@]}"; do
     prog=$!
     wid="" shown=""
     for _ in $(seq 1500); do
-        wid=$(xdotool search --onlyvisible --name '^青枢v1\.8$' 2>/dev/null | head -1 || true)
+        wid=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1 || true)
         [ -n "$wid" ] && { shown=$(now); break; }
         sleep 0.02
     done

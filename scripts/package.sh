@@ -28,6 +28,13 @@ cmake --preset default \
     -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
     -DQINGSHU_UPDATE_CHECK=ON \
     "$@" >/dev/null
+# A package's version is its changelog's newest entry (configuring only warns about it).
+version=$(sed -n 's/^#define QINGSHU_VERSION "\(.*\)"$/\1/p' build/release/resources/generated/resources/appinfo.h)
+newest=$(sed -n '1s/^qingshu (\([^)]*\)) .*/\1/p' packaging/changelog)
+if [ "$version" != "$newest" ]; then
+    echo "package.sh: the build's version is $version, packaging/changelog's newest entry is $newest" >&2
+    exit 1
+fi
 cmake --build --preset default >&2
 rm -rf build/package
 cpack --config build/release/CPackConfig.cmake -G DEB -B build/package >&2

@@ -6,6 +6,7 @@
 // for the download tests of a build that has no server of its own (the Windows build under Wine).
 // usage: hostileserver PORT MODE
 
+#include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     const std::map<std::string, QByteArray> bodies {
         { "19", "19" },
         { "18", "18" },
+        { "newer", testversions::newer() }, // one above the build's version
+        { "same", testversions::same() },   // the build's version
         { "empty", "" },
         { "garbage", QByteArray(4096, '\x9c') },
     };

@@ -1,5 +1,7 @@
+#include "resources/appinfo.h"
 #include "resources/siteconfig.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/about/newversionprompt.h"
@@ -117,7 +119,7 @@ void TestFrmAbout::layout()
     auto *icon = child<QLabel>(m_box, "picIcon");
     QCOMPARE(icon->pixmap().size(), QSize(128, 128));
     QCOMPARE(child<QLabel>(m_box, "lblTitle")->text(), QStringLiteral("青枢"));
-    QCOMPARE(child<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("版本 v1.8   Build 20131114"));
+    QCOMPARE(child<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("版本 v" QINGSHU_VERSION "   Build 20131114"));
     auto *description = child<QLabel>(m_box, "lblDescription");
     QCOMPARE(QTextDocumentFragment::fromHtml(description->text()).toPlainText(),
         QStringLiteral("本软件可以自动划分主类IP子网，并输出划分后的子网掩码、子网位数、最多子网数、"
@@ -165,8 +167,8 @@ void TestFrmAbout::checkForUpdateShowsEachOutcome_data()
     QTest::addColumn<bool>("prompt");
 
     QTest::newRow("without network it says so") << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
-    QTest::newRow("version 18 is nothing new") << true << QByteArray("18") << QStringLiteral("暂无新版本！") << false;
-    QTest::newRow("version 19 brings up the prompt") << true << QByteArray("19") << QString() << true;
+    QTest::newRow("the same version is nothing new") << true << testversions::same() << QStringLiteral("暂无新版本！") << false;
+    QTest::newRow("a newer version brings up the prompt") << true << testversions::newer() << QString() << true;
 }
 
 void TestFrmAbout::checkForUpdateShowsEachOutcome()
@@ -211,7 +213,7 @@ void TestFrmAbout::buildWithoutTheCheckFetchesNothing()
     // What a build with QINGSHU_UPDATE_CHECK=OFF makes.
     m_checker = std::make_unique<UpdateChecker>(m_desktop, false);
     m_checker->setVersionUrl(m_server->url(VersionPath));
-    m_server->publish(VersionPath, "19");
+    m_server->publish(VersionPath, testversions::newer());
     showBox();
 
     if (mode == CheckMode::Silent)
@@ -239,7 +241,7 @@ void TestFrmAbout::defaultBuildKeepsTheCheck()
 
 void TestFrmAbout::enterPressesOnlyTheFocusedButton()
 {
-    m_server->publish(VersionPath, "18");
+    m_server->publish(VersionPath, testversions::same());
     showBox();
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>(m_box, "Command2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -272,7 +274,7 @@ void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer_data()
 void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer()
 {
     QFETCH(int, how);
-    m_server->publish(VersionPath, "18");
+    m_server->publish(VersionPath, testversions::same());
     showBox();
     m_box->setAttribute(Qt::WA_DeleteOnClose);
     // Closing reaches the program while it waits for the download; clicks and keys do not.
@@ -355,7 +357,7 @@ void TestFrmAbout::aboutBoxOfTheMainWindowUsesItsCheck()
     MainWindow form1(m_desktop);
     form1.updateChecker().setTimeout(LocalTimeout);
     form1.updateChecker().setVersionUrl(m_server->url(VersionPath));
-    m_server->publish(VersionPath, "19");
+    m_server->publish(VersionPath, testversions::newer());
     form1.show();
     QVERIFY(QTest::qWaitForWindowActive(&form1));
 

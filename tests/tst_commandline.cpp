@@ -2,6 +2,8 @@
 // The program itself, started as a child process: what it prints and how it ends before any
 // window, and that it writes nothing then.
 
+#include "resources/appinfo.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -58,7 +60,7 @@ void TestCommandLine::answersBeforeAnyWindow_data()
               "不带选项启动时打开主窗口。详见 man qingshu。\n"
                             << QByteArray();
     QTest::newRow("--version") << QStringList { QStringLiteral("--version") } << QByteArray() << QByteArray() << 0
-                               << QByteArray("qingshu (青枢) 1.8 Build 20131114\n"
+                               << QByteArray("qingshu (青枢) " QINGSHU_VERSION " Build 20131114\n"
                                              "License GPL-3.0-or-later: GNU GPL version 3 or later "
                                              "<https://gnu.org/licenses/gpl.html>.\n")
                                << QByteArray();

@@ -1,3 +1,4 @@
+#include "resources/appinfo.h"
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "ui/kit/classicstyle.h"
@@ -358,7 +359,7 @@ void TestLook::boxesAreNamedForScreenReaders()
 void TestLook::innerFrameIsAnnouncedByItsOwnTitle()
 {
     auto *credit = control<QGroupBox>("Frame3");
-    QVERIFY(credit->title().startsWith(QStringLiteral("青枢v1.8  ")));
+    QVERIFY(credit->title().startsWith(QStringLiteral("青枢v" QINGSHU_VERSION "  ")));
     QCOMPARE(accessibleName(credit), credit->title());
 }
 

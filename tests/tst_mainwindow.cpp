@@ -1,3 +1,4 @@
+#include "resources/appinfo.h"
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -83,8 +84,8 @@ void TestForm1::typeInto(const char *box, const QString &text)
 
 void TestForm1::startsReadyForTheFirstOctet()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("青枢v1.8"));
-    QCOMPARE(control<QLabel>("Label15")->text(), QStringLiteral("版本v1.8  Build 20131114"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("青枢v" QINGSHU_VERSION));
+    QCOMPARE(control<QLabel>("Label15")->text(), QStringLiteral("版本v" QINGSHU_VERSION "  Build 20131114"));
     QCOMPARE(m_form->size(), QSize(514, 577));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QVERIFY(control<QRadioButton>("Option1")->isChecked());

@@ -1,5 +1,6 @@
 #include "resources/siteconfig.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 #include "ui/about/newversionprompt.h"
 #include "ui/about/updatechecker.h"
@@ -139,14 +140,14 @@ void TestForm4::checkOutcome_data()
     const auto silent = CheckMode::Silent;
     const auto interactive = CheckMode::Interactive;
     QTest::newRow("silent, no network: nothing at all") << silent << false << QByteArray() << QString() << false;
-    QTest::newRow("silent, version 18: nothing at all") << silent << true << QByteArray("18") << QString() << false;
-    QTest::newRow("silent, version 19: the prompt") << silent << true << QByteArray("19") << QString() << true;
+    QTest::newRow("silent, the same version: nothing at all") << silent << true << testversions::same() << QString() << false;
+    QTest::newRow("silent, a newer version: the prompt") << silent << true << testversions::newer() << QString() << true;
     QTest::newRow("interactive, no network: the message")
         << interactive << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
-    QTest::newRow("interactive, version 18: no new version")
-        << interactive << true << QByteArray("18") << QStringLiteral("暂无新版本！") << false;
-    QTest::newRow("interactive, version 17: the prompt, no message")
-        << interactive << true << QByteArray("17") << QString() << true;
+    QTest::newRow("interactive, the same version: no new version")
+        << interactive << true << testversions::same() << QStringLiteral("暂无新版本！") << false;
+    QTest::newRow("interactive, an older version: the prompt, no message")
+        << interactive << true << testversions::older() << QString() << true;
 }
 
 void TestForm4::checkOutcome()
@@ -184,7 +185,7 @@ void TestForm4::checkOutcome()
 void TestForm4::promptIsShownOnce()
 {
     VersionServer server;
-    server.publish(VersionPath, "19");
+    server.publish(VersionPath, testversions::newer());
     UpdateChecker checker(m_desktop);
     checker.setTimeout(LocalTimeout);
     checker.setVersionUrl(server.url(VersionPath));

@@ -1,5 +1,6 @@
 #include "startup/programstart.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/about/newversionprompt.h"
@@ -59,7 +60,7 @@ void TestProgramStart::init()
 void TestProgramStart::startShowsThePromptBeforeTheMainWindow()
 {
     VersionServer server;
-    server.publish(VersionPath, "19");
+    server.publish(VersionPath, testversions::newer());
     bool shownDuringCheck = true;
     server.onRequest = [&] { shownDuringCheck = mainWindowVisible(); };
 

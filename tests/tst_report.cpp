@@ -1,4 +1,5 @@
 #include "report/reportfile.h"
+#include "resources/appinfo.h"
 #include "resources/siteconfig.h"
 
 #include <QBuffer>
@@ -218,8 +219,11 @@ void TestReport::exampleMatchesFixture()
     QFETCH(QString, fixture);
     QByteArray expected = readFile(QFINDTESTDATA(fixture));
     QVERIFY(!expected.isEmpty());
-    // The fixture holds the default home page; a build may set another.
+    // The fixture holds the default home page and version 1.8 in its title; a build may set
+    // others. Both are ASCII, the same bytes in every code page.
     expected.replace("http://www.example.com/", SiteConfig::HomeUrl.toLatin1());
+    QCOMPARE(expected.count("v1.8  "), 1);
+    expected.replace("v1.8  ", "v" QINGSHU_VERSION "  ");
     if (!locale.isEmpty() && !localeInstalled(locale))
         QSKIP("the locale is not installed on this system");
     const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");

@@ -1,5 +1,6 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/about/newversionprompt.h"
@@ -96,7 +97,7 @@ void TestSideWindows::minimisedWindowComesBack()
 void TestSideWindows::minimisedPromptComesBack()
 {
     VersionServer server;
-    server.publish(QStringLiteral("/version.txt"), "19");
+    server.publish(QStringLiteral("/version.txt"), testversions::newer());
     UpdateChecker &checker = m_form1->updateChecker();
     checker.setTimeout(std::chrono::milliseconds(30000));
     checker.setVersionUrl(server.url(QStringLiteral("/version.txt")));

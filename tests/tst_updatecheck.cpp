@@ -1,5 +1,7 @@
 #include "net/download.h"
 #include "net/updatecheck.h"
+#include "resources/appinfo.h"
+#include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 
 #include <QCoreApplication>
@@ -65,6 +67,7 @@ private slots:
     void cleanup();
     void outcome_data();
     void outcome();
+    void namesTheBuildsVersionAsUserAgent();
     void writesNoFileWhileDownloading();
     void leavesOtherFilesInTheTemporaryDirectoryAlone();
     void downloadStopsAtTheLimit();
@@ -112,20 +115,23 @@ void TestUpdateCheck::outcome_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<UpdateOutcome>("expected");
 
-    const QByteArray limit(64 * 1024 - 2, '\n');
-    const auto same = UpdateOutcome::SameVersion;
-    const auto newer = UpdateOutcome::NewVersion;
+    const QByteArray same = testversions::same();
+    const QByteArray newer = testversions::newer();
+    const QByteArray limit(64 * 1024 - same.size(), '\n');
+    const auto isSame = UpdateOutcome::SameVersion;
+    const auto isNew = UpdateOutcome::NewVersion;
     const auto failed = UpdateOutcome::NoNetwork;
-    QTest::newRow("18 is the same version") << Answer::Body << QByteArray("18") << same;
-    QTest::newRow("19 is a new version") << Answer::Body << QByteArray("19") << newer;
-    QTest::newRow("17 is a new version too") << Answer::Body << QByteArray("17") << newer;
-    QTest::newRow("17 then 18 is the same version") << Answer::Body << QByteArray("17\n18") << same;
-    QTest::newRow("18 then x is the same version") << Answer::Body << QByteArray("18\nx") << same;
-    QTest::newRow("18 between blanks is the same version") << Answer::Body << QByteArray(" 18 ") << same;
-    QTest::newRow("40000 counts as 0, a new version") << Answer::Body << QByteArray("40000") << newer;
-    QTest::newRow("an empty file counts as 0, a new version") << Answer::Body << QByteArray() << newer;
-    QTest::newRow("a file of exactly 64 KiB is read") << Answer::Body << limit + "18" << same;
-    QTest::newRow("a file one byte over 64 KiB fails") << Answer::Body << limit + "180" << failed;
+    QTest::newRow("the build's number is the same version") << Answer::Body << same << isSame;
+    QTest::newRow("one above is a new version") << Answer::Body << newer << isNew;
+    QTest::newRow("one below is a new version too") << Answer::Body << testversions::older() << isNew;
+    QTest::newRow("one below, then the build's, is the same version")
+        << Answer::Body << testversions::older() + "\n" + same << isSame;
+    QTest::newRow("the build's, then x, is the same version") << Answer::Body << same + "\nx" << isSame;
+    QTest::newRow("the build's between blanks is the same version") << Answer::Body << " " + same + " " << isSame;
+    QTest::newRow("40000 counts as 0, a new version") << Answer::Body << QByteArray("40000") << isNew;
+    QTest::newRow("an empty file counts as 0, a new version") << Answer::Body << QByteArray() << isNew;
+    QTest::newRow("a file of exactly 64 KiB is read") << Answer::Body << limit + same << isSame;
+    QTest::newRow("a file one byte over 64 KiB fails") << Answer::Body << limit + same + "0" << failed;
     QTest::newRow("a missing file fails") << Answer::NotFound << QByteArray() << failed;
     QTest::newRow("a server that never answers fails") << Answer::Never << QByteArray() << failed;
     QTest::newRow("a refused connection fails") << Answer::Refused << QByteArray() << failed;
@@ -153,10 +159,18 @@ void TestUpdateCheck::outcome()
     QCOMPARE(tempEntries(), QStringList());
 }
 
+void TestUpdateCheck::namesTheBuildsVersionAsUserAgent()
+{
+    VersionServer server;
+    server.publish(VersionPath, testversions::same());
+    QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
+    QCOMPARE(server.userAgent, QByteArray("qingshu/" QINGSHU_VERSION));
+}
+
 void TestUpdateCheck::writesNoFileWhileDownloading()
 {
     VersionServer server;
-    server.publish(VersionPath, "19");
+    server.publish(VersionPath, testversions::newer());
     QStringList duringDownload { QStringLiteral("no request") };
     server.onRequest = [&] { duringDownload = tempEntries(); };
 
@@ -172,11 +186,11 @@ void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
     for (const QString &name : planted) {
         QFile file(QDir(m_temp.path()).filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("19");
+        file.write(testversions::newer());
     }
 
     VersionServer server;
-    server.publish(VersionPath, "18");
+    server.publish(VersionPath, testversions::same());
     QCOMPARE(net::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
     QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
 
@@ -184,7 +198,7 @@ void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
     for (const QString &name : planted) {
         QFile file(QDir(m_temp.path()).filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("19"));
+        QCOMPARE(file.readAll(), testversions::newer());
     }
 }
 
@@ -200,7 +214,7 @@ void TestUpdateCheck::downloadStopsAtTheLimit()
 void TestUpdateCheck::worksWithoutATemporaryDirectory()
 {
     VersionServer server;
-    server.publish(VersionPath, "18");
+    server.publish(VersionPath, testversions::same());
     qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
     const UpdateOutcome outcome = net::checkForUpdate(server.url(VersionPath), LocalTimeout);
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));

@@ -1,4 +1,5 @@
 #include "net/versionfile.h"
+#include "resources/appinfo.h"
 
 #include <QTest>
 
@@ -7,16 +8,16 @@ using net::UpdateOutcome;
 class TestVersionFile : public QObject {
     Q_OBJECT
 private slots:
-    void currentVersionIsEighteen();
+    void currentVersionIsTheBuildsWithoutItsDots();
     void publishedVersion_data();
     void publishedVersion();
     void compareVersions_data();
     void compareVersions();
 };
 
-void TestVersionFile::currentVersionIsEighteen()
+void TestVersionFile::currentVersionIsTheBuildsWithoutItsDots()
 {
-    QCOMPARE(net::currentVersion(), 18);
+    QCOMPARE(net::currentVersion(), QByteArray(QINGSHU_VERSION).replace('.', "").toInt());
 }
 
 void TestVersionFile::publishedVersion_data()
@@ -59,9 +60,13 @@ void TestVersionFile::compareVersions_data()
     QTest::addColumn<UpdateOutcome>("outcome");
 
     QTest::newRow("no file means no network") << std::optional<std::int16_t>() << UpdateOutcome::NoNetwork;
-    QTest::newRow("18 is the same version") << std::optional<std::int16_t>(18) << UpdateOutcome::SameVersion;
-    QTest::newRow("19 is a new version") << std::optional<std::int16_t>(19) << UpdateOutcome::NewVersion;
-    QTest::newRow("a lower 17 also counts as new") << std::optional<std::int16_t>(17) << UpdateOutcome::NewVersion;
+    const std::int16_t current = net::currentVersion();
+    QTest::newRow("the build's number is the same version")
+        << std::optional<std::int16_t>(current) << UpdateOutcome::SameVersion;
+    QTest::newRow("one above is a new version")
+        << std::optional<std::int16_t>(current + 1) << UpdateOutcome::NewVersion;
+    QTest::newRow("one below also counts as new")
+        << std::optional<std::int16_t>(current - 1) << UpdateOutcome::NewVersion;
     QTest::newRow("0 from a file without a number is new")
         << std::optional<std::int16_t>(0) << UpdateOutcome::NewVersion;
 }

@@ -1,5 +1,7 @@
 #include "tests/support/versionserver.h"
 
+#include "tests/support/versions.h"
+
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -90,7 +92,7 @@ void VersionServer::publish(const QString &path, const QByteArray &body)
 
 void VersionServer::answerStatus(const QString &path, int status)
 {
-    m_answers.insert(path, Answer { status, status == 204 || status == 304 ? QByteArray() : QByteArray("19") });
+    m_answers.insert(path, Answer { status, status == 204 || status == 304 ? QByteArray() : testversions::newer() });
 }
 
 void VersionServer::misbehave(const QString &path, Behaviour behaviour)
@@ -128,6 +130,10 @@ void VersionServer::serve(QTcpSocket *socket, QByteArray &request)
         return;
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
+    for (const QByteArray &line : request.left(request.indexOf("\r\n\r\n")).split('\n')) {
+        if (line.toLower().startsWith("user-agent:"))
+            userAgent = line.mid(int(qstrlen("user-agent:"))).trimmed();
+    }
     request.clear();
     ++requests;
     if (onRequest)
@@ -166,7 +172,7 @@ void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer
         break;
     }
     case Behaviour::ShortBody:
-        send(socket, ok + "Content-Length: 1000\r\n\r\n18");
+        send(socket, ok + "Content-Length: 1000\r\n\r\n" + testversions::same());
         break;
     case Behaviour::GzipBomb:
         send(socket,
@@ -187,7 +193,7 @@ void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer
         redirect("file:///etc/hostname");
         break;
     case Behaviour::RedirectToData:
-        redirect("data:text/plain,19");
+        redirect("data:text/plain," + testversions::newer());
         break;
     case Behaviour::RedirectLoop:
         redirect(url(path).toEncoded());
@@ -201,15 +207,17 @@ void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer
         socket->disconnectFromHost();
         break;
     case Behaviour::ShortBodyClosed:
-        send(socket, ok + "Content-Length: 1000\r\n\r\n18");
+        send(socket, ok + "Content-Length: 1000\r\n\r\n" + testversions::same());
         socket->disconnectFromHost();
         break;
     case Behaviour::ChunkedClosed:
-        send(socket, ok + "Transfer-Encoding: chunked\r\n\r\n2\r\n18\r\n");
+        send(socket, ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(testversions::same().size(), 16)
+                + "\r\n" + testversions::same() + "\r\n");
         socket->disconnectFromHost();
         break;
     case Behaviour::RedirectNowhere:
-        send(socket, statusLine(302) + "Content-Length: 2\r\n\r\n19");
+        send(socket, statusLine(302) + "Content-Length: " + QByteArray::number(testversions::newer().size()) + "\r\n\r\n"
+                + testversions::newer());
         socket->disconnectFromHost();
         break;
     }

@@ -26,13 +26,13 @@ public:
         EndlessHeaders,    // header lines without end
         EndlessHeaderLine, // one header line that never ends
         RedirectToFile,    // 302 to file:///etc/hostname
-        RedirectToData,    // 302 to a data: URL holding "19"
+        RedirectToData,    // 302 to a data: URL holding a newer version
         RedirectLoop,      // 302 to the same path again, without end
         StatusThenClose,   // "HTTP/1.1 200 OK" and nothing more, then the connection is closed
         HeadersCutShort,   // a status and a header line without the headers' end, then closed
         ShortBodyClosed,   // Content-Length larger than the body, then the connection is closed
         ChunkedClosed,     // a chunked body whose last chunk never comes, then closed
-        RedirectNowhere,   // 302 without Location, with the body "19"
+        RedirectNowhere,   // 302 without Location, with a newer version as body
     };
 
     VersionServer();
@@ -40,7 +40,7 @@ public:
     // GET path answers 200 with body; any other path answers 404.
     void publish(const QString &path, const QByteArray &body);
     // GET path answers with the given status (204, 304, 404, 500 ...) and, where the status
-    // allows one, the body "19".
+    // allows one, a newer version as body.
     void answerStatus(const QString &path, int status);
     void misbehave(const QString &path, Behaviour behaviour);
     // GET path is read and never answered; the connection stays open.
@@ -55,6 +55,8 @@ public:
     // Runs when a request has arrived, before it is answered.
     std::function<void()> onRequest;
     int requests = 0;
+    // The User-Agent of the latest request.
+    QByteArray userAgent;
     // Connections the client has not yet closed.
     int openConnections = 0;
     // Bytes sent on all connections.

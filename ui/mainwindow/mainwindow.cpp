@@ -21,8 +21,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -360,43 +358,4 @@ void MainWindow::exportTable()
     texts.openQuestion = question;
     offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()), texts,
         [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
-}
-
-void MainWindow::openMaskConverter()
-{
-    showSideWindow(m_form2, m_desktop);
-    connect(m_form2, &MaskConverterWindow::closed, this, &MainWindow::selectOwnTool, Qt::UniqueConnection);
-}
-
-void MainWindow::openBaseConverter()
-{
-    showSideWindow(m_form3, m_desktop);
-    connect(m_form3, &BaseConverterWindow::closed, this, &MainWindow::selectOwnTool, Qt::UniqueConnection);
-}
-
-void MainWindow::selectOwnTool()
-{
-    activateWindow();
-    ui->Option1->setFocus();
-    ui->Option1->setChecked(true);
-}
-
-void MainWindow::forgetClosedSideWindows()
-{
-    m_sideWindows.erase(std::remove(m_sideWindows.begin(), m_sideWindows.end(), nullptr), m_sideWindows.end());
-}
-
-void MainWindow::closeSideWindows()
-{
-    // The side windows go with the main window, without running their own closing handlers.
-    for (QPointer<QWidget> &window : m_sideWindows)
-        delete window.data();
-    m_sideWindows.clear();
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    closeSideWindows();
-    event->accept();
-    QCoreApplication::quit();
 }

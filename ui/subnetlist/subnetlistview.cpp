@@ -1,48 +1,16 @@
 #include "ui/subnetlist/subnetlistview.h"
 
-#include "arith/subnetdetails.h"
 #include "arith/subnetlistoffsets.h"
-#include "arith/subnetrange.h"
-#include "resources/texts.h"
-#include "ui/kit/desktop.h"
-#include "ui/subnetlist/subnetdetailsdialog.h"
-#include "ui/subnetlist/subnetfinddialog.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
-#include <string>
-
-namespace {
-
-constexpr int TextMargin = 3;
-constexpr int CaretWidth = 1;
-
-QString fromStd(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-} // namespace
 
 SubnetListView::SubnetListView(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -132,170 +100,6 @@ void SubnetListView::notifyAccessibility(TextPosition oldAnchor, TextPosition ol
     }
 }
 
-QMimeData *SubnetListView::selectionMimeData() const
-{
-    return new SubnetListMimeData(m_list, m_selection.start(), m_selection.end());
-}
-
-void SubnetListView::copy() const
-{
-    if (hasSelection())
-        QGuiApplication::clipboard()->setMimeData(selectionMimeData());
-}
-
-// Where the desktop keeps a selection of its own (X11), the selected text is offered there;
-// it is formatted only when pasted.
-void SubnetListView::offerSelection() const
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (hasSelection() && clipboard->supportsSelection())
-        clipboard->setMimeData(selectionMimeData(), QClipboard::Selection);
-}
-
-int SubnetListView::currentSubnet() const
-{
-    return isEmpty() ? -1 : std::min(m_selection.caret().line, lineCount() - 1);
-}
-
-void SubnetListView::selectSubnet(int index)
-{
-    if (index < 0 || index >= lineCount())
-        return;
-    // The found line stands in the middle of the view where the list allows.
-    verticalScrollBar()->setValue(index - visibleLineCount() / 2);
-    setSelection({ index, 0 }, subnetlist::lineEnd(m_list, index));
-}
-
-void SubnetListView::showDetails()
-{
-    const int index = currentSubnet();
-    if (index < 0)
-        return;
-    if (m_detailsDialog)
-        m_detailsDialog->close();
-    auto *dialog = new SubnetDetailsDialog(arith::subnetDetails(m_list, index), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_detailsDialog = dialog;
-    dialog->open();
-}
-
-void SubnetListView::showFind()
-{
-    if (isEmpty())
-        return;
-    if (!m_findDialog) {
-        m_findDialog = new SubnetFindDialog(this);
-        m_findDialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_findDialog, &SubnetFindDialog::findRequested, this, &SubnetListView::find);
-    }
-    m_findDialog->open();
-}
-
-// An address or a subnet number from the find dialog: the subnet is selected and the dialog
-// closes; anything else is explained and the list stays as it was.
-void SubnetListView::find(const QString &text)
-{
-    namespace T = Texts::SubnetList;
-    const arith::FindResult result = arith::findSubnet(m_list, text.toStdString());
-    QString message;
-    switch (result.outcome) {
-    case arith::FindOutcome::Found:
-        selectSubnet(result.index);
-        if (m_findDialog)
-            m_findDialog->accept();
-        return;
-    case arith::FindOutcome::OutsideNetwork: {
-        const std::uint32_t classNetwork = arith::subnetRange(m_list, 0).network;
-        message = T::OutsideNetwork.toString().arg(fromStd(arith::dottedQuad(*arith::parseAddress(text.toStdString()))),
-            fromStd(arith::dottedQuad(classNetwork)) + u'/' + QString::number(32 - m_list.classHostBits()));
-        break;
-    }
-    case arith::FindOutcome::NumberOutOfRange:
-        message = T::NumberOutOfRange.toString().arg(lineCount());
-        break;
-    case arith::FindOutcome::NotAddressOrNumber:
-        message = T::NotAddressOrNumber.toString();
-        break;
-    }
-    if (m_desktop)
-        m_desktop->inform(m_findDialog, MessageIcon::Exclamation, T::FindMessageTitle, message);
-}
-
-int SubnetListView::firstVisibleLine() const
-{
-    return verticalScrollBar()->value();
-}
-
-int SubnetListView::visibleLineCount() const
-{
-    return std::max(1, viewport()->height() / lineHeight());
-}
-
-QString SubnetListView::lineText(int line) const
-{
-    return line >= 0 && line < lineCount() ? QString::fromLatin1(m_list.line(line)) : QString();
-}
-
-int SubnetListView::lineHeight() const
-{
-    return std::max(1, fontMetrics().lineSpacing());
-}
-
-// x of the caret before column in the viewport.
-int SubnetListView::columnX(const QString &text, int column) const
-{
-    return TextMargin - horizontalScrollBar()->value() + fontMetrics().horizontalAdvance(text.left(column));
-}
-
-// The place nearest to point; above or below the view it is on the line beyond the edge, so
-// dragging there scrolls.
-TextPosition SubnetListView::positionAt(QPoint point) const
-{
-    const int row = int(std::floor(double(point.y()) / lineHeight()));
-    const int line = std::clamp(firstVisibleLine() + row, 0, lineCount());
-    return { line, columnNear(lineText(line), point.x()) };
-}
-
-// The column whose caret place is nearest to x.
-int SubnetListView::columnNear(const QString &text, int x) const
-{
-    int column = 0;
-    while (column < text.size() && x >= (columnX(text, column) + columnX(text, column + 1)) / 2)
-        ++column;
-    return column;
-}
-
-// The last line is the widest in characters, as every other line's octets are no larger;
-// with the widest digit everywhere it is also at least as wide as any line in pixels.
-int SubnetListView::widestLineWidth() const
-{
-    QString widest = isEmpty() ? QString() : lineText(lineCount() - 1);
-    const QFontMetrics metrics = fontMetrics();
-    QChar widestDigit = u'0';
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
-            widestDigit = QChar(digit);
-    }
-    for (QChar &c : widest) {
-        if (isDigit(c))
-            c = widestDigit;
-    }
-    return metrics.horizontalAdvance(widest);
-}
-
-void SubnetListView::updateScrollRange()
-{
-    // The empty line after the last CR LF is a line of the text box too.
-    const int visible = visibleLineCount();
-    verticalScrollBar()->setRange(0, std::max(0, lineCount() + 1 - visible));
-    verticalScrollBar()->setPageStep(visible);
-    verticalScrollBar()->setSingleStep(1);
-    const int width = viewport()->width();
-    horizontalScrollBar()->setRange(0, std::max(0, widestLineWidth() + 2 * TextMargin + CaretWidth - width));
-    horizontalScrollBar()->setPageStep(width);
-    horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
-}
-
 void SubnetListView::moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX)
 {
     const TextPosition oldAnchor = m_selection.anchor();
@@ -316,25 +120,6 @@ TextPosition SubnetListView::lineMoved(int lines) const
     const int x = m_preferredX - horizontalScrollBar()->value();
     const int line = std::clamp(m_selection.caret().line + lines, 0, lineCount());
     return { line, columnNear(lineText(line), x) };
-}
-
-void SubnetListView::ensureCaretVisible()
-{
-    const int first = firstVisibleLine();
-    const int visible = visibleLineCount();
-    const TextPosition caret = m_selection.caret();
-    if (caret.line < first)
-        verticalScrollBar()->setValue(caret.line);
-    else if (caret.line >= first + visible)
-        verticalScrollBar()->setValue(caret.line - visible + 1);
-
-    const int offset = horizontalScrollBar()->value();
-    const int x = columnX(lineText(caret.line), caret.column) + offset;
-    const int width = viewport()->width();
-    if (x - TextMargin < offset)
-        horizontalScrollBar()->setValue(x - TextMargin);
-    else if (x + CaretWidth + TextMargin > offset + width)
-        horizontalScrollBar()->setValue(x + CaretWidth + TextMargin - width);
 }
 
 // The caret shows at once after every move and then blinks at the desktop's rate.
@@ -374,54 +159,6 @@ void SubnetListView::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
-void SubnetListView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(viewport());
-    const int height = lineHeight();
-    const int first = firstVisibleLine();
-    // One more row than the list has lines: the empty line after the last CR LF.
-    const int end = std::min(lineCount() + 1, first + viewport()->height() / height + 1);
-    for (int line = first; line < end; ++line)
-        paintLine(painter, line, (line - first) * height);
-}
-
-void SubnetListView::paintLine(QPainter &painter, int line, int y) const
-{
-    const QString text = lineText(line);
-    const int height = lineHeight();
-    const QPoint baseline(columnX(text, 0), y + fontMetrics().ascent());
-    painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(baseline, text);
-    const TextPosition selectionStart = m_selection.start();
-    const TextPosition selectionEnd = m_selection.end();
-    if (hasSelection() && line >= selectionStart.line && line <= selectionEnd.line) {
-        const int startColumn = line == selectionStart.line ? selectionStart.column : 0;
-        const int endColumn = line == selectionEnd.line ? selectionEnd.column : int(text.size());
-        int right = columnX(text, endColumn);
-        // A selected line end shows as a blank's width after the line, as in a text box.
-        if (line < selectionEnd.line)
-            right += fontMetrics().horizontalAdvance(u' ');
-        const QRect selected(QPoint(columnX(text, startColumn), y), QPoint(right - 1, y + height - 1));
-        painter.save();
-        painter.setClipRect(selected);
-        painter.fillRect(selected, palette().brush(QPalette::Highlight));
-        painter.setPen(palette().color(QPalette::HighlightedText));
-        painter.drawText(baseline, text);
-        painter.restore();
-    }
-    const TextPosition caret = m_selection.caret();
-    if (line == caret.line && isCaretShown())
-        painter.fillRect(QRect(columnX(text, caret.column), y, CaretWidth, height), palette().color(QPalette::Text));
-}
-
-void SubnetListView::resizeEvent(QResizeEvent *event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-    updateScrollRange();
-    // A scroll bar that comes or goes keeps the caret in view.
-    ensureCaretVisible();
-}
-
 bool SubnetListView::event(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
@@ -445,27 +182,6 @@ bool SubnetListView::event(QEvent *event)
     return handled;
 }
 
-bool SubnetListView::viewportEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const int row = int(std::floor(double(help->pos().y()) / lineHeight()));
-        const int line = firstVisibleLine() + row;
-        if (row < 0 || line >= lineCount()) {
-            QToolTip::hideText();
-            event->ignore();
-            return true;
-        }
-        const arith::SubnetRange range = arith::subnetRange(m_list, line);
-        const QString tip = Texts::SubnetList::LineToolTip.toString().arg(fromStd(arith::dottedQuad(range.firstHost)),
-            fromStd(arith::dottedQuad(range.lastHost)), fromStd(arith::dottedQuad(range.broadcast)));
-        QToolTip::showText(
-            help->globalPos(), tip, viewport(), QRect(0, row * lineHeight(), viewport()->width(), lineHeight()));
-        return true;
-    }
-    return QAbstractScrollArea::viewportEvent(event);
-}
-
 void SubnetListView::keyPressEvent(QKeyEvent *event)
 {
     if (runCommandKey(event))
@@ -479,19 +195,6 @@ void SubnetListView::keyPressEvent(QKeyEvent *event)
     if (event->modifiers() & Qt::ShiftModifier)
         offerSelection();
     event->accept();
-}
-
-bool SubnetListView::runCommandKey(const QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Copy))
-        copy();
-    else if (event->matches(QKeySequence::SelectAll))
-        selectAll();
-    else if (event->matches(QKeySequence::Find))
-        showFind();
-    else
-        return false;
-    return true;
 }
 
 bool SubnetListView::moveByKey(const QKeyEvent *event)
@@ -586,31 +289,4 @@ void SubnetListView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     setSelection({ line, 0 }, subnetlist::lineEnd(m_list, line));
-}
-
-void SubnetListView::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu menu(this);
-    fillContextMenu(menu);
-    menu.exec(event->globalPos());
-}
-
-void SubnetListView::fillContextMenu(QMenu &menu)
-{
-    namespace T = Texts::SubnetList;
-    QAction *copyAction = menu.addAction(T::Copy.toString(), this, &SubnetListView::copy);
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setEnabled(hasSelection());
-    QAction *selectAllAction = menu.addAction(T::SelectAll.toString(), this, &SubnetListView::selectAll);
-    selectAllAction->setShortcut(QKeySequence::SelectAll);
-    selectAllAction->setEnabled(!isEmpty());
-    menu.addSeparator();
-    QAction *detailsAction = menu.addAction(T::Details.toString(), this, &SubnetListView::showDetails);
-    detailsAction->setShortcut(QKeySequence(Qt::Key_Return));
-    detailsAction->setEnabled(!isEmpty());
-    QAction *findAction = menu.addAction(T::Find.toString(), this, &SubnetListView::showFind);
-    findAction->setShortcut(QKeySequence::Find);
-    findAction->setEnabled(!isEmpty());
-    QAction *exportAction = menu.addAction(T::ExportTable.toString(), this, &SubnetListView::exportTableRequested);
-    exportAction->setEnabled(!isEmpty());
 }
