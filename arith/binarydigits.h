@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whole numbers as strings of binary digits and back, as the two converter windows use them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The computation behind the mask converter's 转换: a subnet mask given as four decimal

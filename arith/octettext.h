@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The decimal texts of the octet values 0 to 255, so millions of addresses need no number

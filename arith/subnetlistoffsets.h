@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Character offsets in the subnet list's text (each line followed by CR LF) and the places

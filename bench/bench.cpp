@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the main window's 计算, 复制结果 (and a paste by another program), 保存结果 and
 // 导出表格 on 10.0.0.0 with 4194304 subnets, against references that format the same lines
 // (and the same table rows) by hand and stream them to the file through one reused 64 KiB

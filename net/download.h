@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A bounded HTTP download into memory. The transfer runs on a thread of its own while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The update check's fetch: the version file is downloaded into memory (net/download.h),

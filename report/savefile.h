@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Saving a file whole or not at all. The bytes go to a temporary file beside the target,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The subnet table for spreadsheets, "子网划分结果.csv": UTF-8 with a byte-order mark (so a

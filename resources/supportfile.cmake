@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes one support-file payload: the bytes "MZ", as the platform's executable images begin,
 # then the file's name and id repeated, cut to exactly SIZE bytes. The same arguments always
 # give the same bytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the optimised benchmark and runs it headless: 计算, 复制结果 with a paste, 保存结果
 # and 导出表格 of 4194304 subnets against streamed reference writers of the same bytes,
 # with the peak memory of each step.

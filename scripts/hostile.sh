@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the Release program against a local site that misbehaves in each way a hostile
 # network could, on a private Xvfb display, and prints for each: the time from start to the
 # main window, when the program closed the connection, the peak memory, and how long the

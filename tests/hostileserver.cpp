@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test server as a program, for scripts/hostile.sh: serves /version.txt on 127.0.0.1
 // with one behaviour until killed. Prints "ready" once it listens, "request" at the first
 // request, and "closed N ms" when the client has closed every connection, N counted from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/activatingdesktop.h"
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converters and a window of another program on one X display: switching to the other
 // program and back is no visit to a converter, while a return from the main window is.
 // The other program is this test's own executable, started again as a second process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/programstart.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reportfile.h"
 #include "resources/appinfo.h"
 #include "resources/siteconfig.h"

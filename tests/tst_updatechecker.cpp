@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versionserver.h"
 #include "ui/about/updatechecker.h"

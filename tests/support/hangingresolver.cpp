@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the program by scripts/hostile.sh: the name "hostile.test" resolves to
 // 127.0.0.1, or, with QINGSHU_HOSTILE_DNS=hang, its lookup hangs for a minute as behind a
 // name server that never answers. Every other name resolves as usual.

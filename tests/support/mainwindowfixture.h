@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window of a test: a fresh MainWindow on a FakeDesktop for every test function, its

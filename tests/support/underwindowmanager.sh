@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program under a window manager (openbox) on the X display in DISPLAY, as a user's
 # desktop has one; the program's exit status is the script's.
 # usage: underwindowmanager.sh PROGRAM [ARGS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The new-version prompt: stays in front of every other window; 下载 opens the download

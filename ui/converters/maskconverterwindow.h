@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The mask converter: a subnet mask typed as four decimal octets, four binary octets or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The look of the classic Windows toolkit that the forms were drawn for, on any desktop:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The caret and the selection of the subnet list, apart from any widget: where the caret

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // 子网详情: a small box with one subnet's place in the list, its addresses, mask, wildcard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // 查找: a small dialog that takes an IPv4 address or a subnet number. It only asks; the list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A run of the subnet list's text on the clipboard (the whole list for 复制结果, the
