@@ -11,11 +11,12 @@ namespace arith {
 
 namespace {
 
-constexpr std::size_t MaxCountedLength = std::numeric_limits<std::int16_t>::max();
-
 // The weight of a place is a power of two worked out in double precision; 2 to the 1024th
 // and above overflow it, so a text of more places fails whatever its digits are.
 constexpr std::size_t PlacesInDouble = std::numeric_limits<double>::max_exponent;
+// The longest text the count of places reads, 32,767 characters, is longer still; the limit
+// above is the one that holds.
+static_assert(PlacesInDouble < std::size_t(std::numeric_limits<std::int16_t>::max()));
 
 // The text's characters as the boxes count them (UTF-16 code units): a character outside the
 // basic plane counts twice, and a byte that is not valid UTF-8 counts once. Only the digits
@@ -81,7 +82,7 @@ std::optional<std::int32_t> fromBinaryDigits(std::string_view bstr)
 {
     const std::vector<char> characters = countedCharacters(bstr);
     const std::size_t n = trimmedLength(characters);
-    if (n > MaxCountedLength || n > PlacesInDouble)
+    if (n > PlacesInDouble)
         return std::nullopt;
 
     constexpr double Largest = std::numeric_limits<std::int32_t>::max();

@@ -42,7 +42,7 @@ struct Transfer {
 size_t onBody(char *data, size_t size, size_t count, void *context)
 {
     auto *transfer = static_cast<Transfer *>(context);
-    const auto bytes = static_cast<qint64>(size * count);
+    const qint64 bytes = qint64(size) * qint64(count);
     transfer->peakBytesHeld = std::max(transfer->peakBytesHeld, transfer->received.size() + bytes);
     if (transfer->received.size() + bytes > transfer->maxBytes)
         return 0; // anything but the bytes offered stops the transfer

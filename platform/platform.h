@@ -87,6 +87,10 @@ enum class SaveError {
 // taken relative to the working directory itself, whatever its name or length.
 std::optional<SaveError> saveFile(const QString &path, const std::function<bool(QIODevice &file)> &write);
 
+// Where Qt's own catalogues (qtbase_zh_CN.qm) are: the system's Qt on Linux, the program's
+// own resources on Windows, whose static Qt has none beside it.
+QString qtTranslationsDirectory();
+
 // The text in the system's code page for text files; characters it cannot hold become "?".
 // Linux: the character set of the user's locale (LC_ALL, LC_CTYPE, LANG), read from the
 // environment each time, so UTF-8 in the usual locales and GB18030 in a GB18030 one; the C

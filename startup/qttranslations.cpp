@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/qttranslations.h"
 
+#include "platform/platform.h"
+
 #include <QCoreApplication>
-#include <QLibraryInfo>
 
 #include <cstring>
 #include <iterator>
@@ -49,7 +50,7 @@ QtTranslations::QtTranslations(const QString &directory)
 
 QString QtTranslations::defaultDirectory()
 {
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    return platform::qtTranslationsDirectory();
 }
 
 QString QtTranslations::BuiltIn::translate(

@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QUrl>
 
 // The desktop's own associations (xdg-open and the like) pick the program; the address or the
@@ -21,6 +22,11 @@ bool openTextFile(const QString &path)
 bool openDocument(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString qtTranslationsDirectory()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 } // namespace platform

@@ -9,11 +9,28 @@ namespace platform {
 
 namespace {
 
-// Characters the code page cannot hold become its default character, "?".
-QByteArray encodeTo(UINT codePage, QStringView text)
+// A character beyond the 16-bit plane is one character: where the code page cannot hold
+// it (all but UTF-8 and GB18030), it becomes one "?", not one for each half of its pair.
+QString withOneMarkPerCharacter(UINT codePage, QStringView text)
 {
-    if (text.isEmpty())
+    QString result = text.toString();
+    if (codePage == CP_UTF8 || codePage == 54936)
+        return result;
+    for (qsizetype i = 0; i + 1 < result.size(); ++i) {
+        if (result.at(i).isHighSurrogate() && result.at(i + 1).isLowSurrogate())
+            result.replace(i, 2, u'?');
+    }
+    return result;
+}
+
+// Characters the code page cannot hold become its default character, "?".
+QByteArray encodeTo(UINT codePage, QStringView original)
+{
+    if (original.isEmpty())
         return {};
+    if (codePage == CP_ACP)
+        codePage = GetACP();
+    const QString text = withOneMarkPerCharacter(codePage, original);
     const auto *wide = reinterpret_cast<LPCWCH>(text.utf16());
     const int length = int(text.size());
     const int size = WideCharToMultiByte(codePage, 0, wide, length, nullptr, 0, nullptr, nullptr);

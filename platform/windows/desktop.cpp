@@ -43,4 +43,9 @@ bool openDocument(const QString &path)
     return shellOpen(QDir::toNativeSeparators(path));
 }
 
+QString qtTranslationsDirectory()
+{
+    return QStringLiteral(":/translations");
+}
+
 } // namespace platform
