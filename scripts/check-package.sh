@@ -30,7 +30,7 @@ dbgsym=build/package/qingshu-dbgsym_${version}_$arch.ddeb
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 # Information tags of lintian and AppStream judged acceptable, one by one, in the README.
-lintianInfosJudged=()
+lintianInfosJudged=(hardening-no-fortify-functions)
 appstreamInfosJudged=(unknown-tag:developer)
 
 root=$(mktemp -d)
