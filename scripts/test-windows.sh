@@ -47,19 +47,34 @@ read -r -t 30 ready <&"${SERVER[0]}" && [ "$ready" = ready ] || fail "the test s
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" >/dev/null
 cmake --build build/windows-tests
 # Tests without windows on Qt's offscreen platform, two at a time; tests of windows on Qt's
-# windows platform, on a private X server that the Wine server is started with, one at a time.
+# windows platform on a private X server that the Wine server is started with (the offscreen
+# platform never activates a window under Wine).
 /usr/lib/wine/wineserver -k 2>/dev/null || true
 QT_QPA_PLATFORM=offscreen QINGSHU_TEST_SERVER="http://127.0.0.1:$port" \
     ctest --test-dir build/windows-tests -LE gui -j2 --output-on-failure --timeout 600
-Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$root/build/windows-tests/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do grep -q . "$root/build/windows-tests/display" && break; sleep 0.1; done
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-DISPLAY=":$(cat "$root/build/windows-tests/display")" QT_QPA_PLATFORM=windows \
-    ctest --test-dir build/windows-tests -L gui --output-on-failure --timeout 900
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-kill "$xvfb" 2>/dev/null || true
-xvfb=
+# Two halves side by side, each on an X server and a Wine prefix of its own (a Wine server
+# belongs to one display).
+guiHalf() {
+    local half=$1 prefix=$2 display
+    Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$root/build/windows-tests/display$half" 2>/dev/null &
+    local xserver=$!
+    for _ in $(seq 100); do grep -q . "$root/build/windows-tests/display$half" && break; sleep 0.1; done
+    display=":$(cat "$root/build/windows-tests/display$half")"
+    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    local status=0
+    WINEPREFIX="$prefix" DISPLAY="$display" QT_QPA_PLATFORM=windows \
+        ctest --test-dir build/windows-tests -L gui -I "$half,,2" --output-on-failure --timeout 900 || status=$?
+    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    kill "$xserver" 2>/dev/null || true
+    return $status
+}
+secondPrefix="$WINEPREFIX-2"
+[ -f "$secondPrefix/system.reg" ] || { rm -rf "$secondPrefix"; cp -a "$WINEPREFIX" "$secondPrefix"; }
+guiHalf 1 "$WINEPREFIX" > build/windows-tests/gui1.log 2>&1 &
+first=$!
+guiHalf 2 "$secondPrefix" > build/windows-tests/gui2.log 2>&1 || { cat build/windows-tests/gui1.log build/windows-tests/gui2.log; wait "$first" || true; fail "tests of windows failed under Wine"; }
+wait "$first" || { cat build/windows-tests/gui1.log; fail "tests of windows failed under Wine"; }
+cat build/windows-tests/gui1.log build/windows-tests/gui2.log
 
 # The program, the installer and the zip.
 dist=$(scripts/windows.sh | tail -n1)
