@@ -220,6 +220,9 @@ void TestLook::chineseTextUsesTheSimplifiedFace_data()
 
 void TestLook::chineseTextUsesTheSimplifiedFace()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has the forms' own faces 微软雅黑 and 宋体; the Noto face stands in for them on Linux");
+#endif
     QFETCH(QString, name);
     QFETCH(double, pointSize);
     const QFontInfo font(findControl<QWidget>(m_form1.get(), name)->font());

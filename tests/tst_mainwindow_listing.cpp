@@ -372,10 +372,18 @@ void TestForm1Listing::saveWritesReportAndOffersIt()
     const QString path = QDir::current().absoluteFilePath(ReportName);
     QCOMPARE(m_desktop.openedFiles, open ? QStringList { path } : QStringList {});
 
+#ifdef Q_OS_WIN
+    // The ANSI code page: 936 on a Chinese Windows, as under Wine with LANG=zh_CN.UTF-8.
+    const QByteArray heading = QByteArray("\r\n192.168.1.0\xCA\xC7") + "C\xC0\xE0IP\xB5\xD8\xD6\xB7\r\n";
+    const QByteArray rule = QByteArray("\xA1\xAA").repeated(8);
+#else
+    const QByteArray heading = "\r\n192.168.1.0是C类IP地址\r\n";
+    const QByteArray rule = "————————";
+#endif
     const QByteArray report = readFile(path);
     QCOMPARE(report.count("\r\n"), 24);
-    QVERIFY(report.contains("\r\n192.168.1.0是C类IP地址\r\n"));
-    QVERIFY(report.endsWith("\r\n192.168.1.192\r\n\r\n————————\r\n"));
+    QVERIFY(report.contains(heading));
+    QVERIFY(report.endsWith("\r\n192.168.1.192\r\n\r\n" + rule + "\r\n"));
 }
 
 void TestForm1Listing::viewerThatCannotStartIsReported()
