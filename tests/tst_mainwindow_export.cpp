@@ -175,10 +175,12 @@ void TestForm1Export::failedSaveNamesItsCause_data()
                                                       << QStringLiteral("保存失败！当前目录下的子网划分结果.txt是一个文件夹，不能用文件替换。");
     QTest::newRow("导出表格 beside a folder of its name") << false << false
                                                       << QStringLiteral("保存失败！当前目录下的子网划分结果.csv是一个文件夹，不能用文件替换。");
+#ifndef Q_OS_WIN // Windows keeps a working directory from being deleted.
     QTest::newRow("保存结果 in a deleted directory") << true << true
                                                  << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
     QTest::newRow("导出表格 in a deleted directory") << false << true
                                                  << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
+#endif
 }
 
 // Nothing is ever written anywhere but in the working directory, not even into "/" as root.
