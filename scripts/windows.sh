@@ -12,7 +12,8 @@ eval "$(scripts/windows-toolchain.sh | grep -E '^(QT_PREFIX|CURL_PREFIX|WINEPREF
 
 build=build/windows
 "$QT_PREFIX/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCURL_DIR="$CURL_PREFIX/lib/cmake/CURL" -DQINGSHU_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+    -DCURL_DIR="$CURL_PREFIX/lib/cmake/CURL" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+    -DQINGSHU_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
 cmake --build "$build" --target qingshu >&2
 
 version=$(sed -n 's/^#define QINGSHU_VERSION "\(.*\)"$/\1/p' "$build/resources/generated/resources/appinfo.h")
