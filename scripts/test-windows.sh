@@ -43,7 +43,8 @@ read -r -t 30 ready <&"${SERVER[0]}" && [ "$ready" = ready ] || fail "the test s
 
 # The test suite for Windows, run by ctest through Wine.
 "$QT_PREFIX/bin/qt-cmake" -G Ninja -S . -B build/windows-tests -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-    -DCURL_DIR="$CURL_PREFIX/lib/cmake/CURL" -DQINGSHU_WARNINGS_AS_ERRORS=ON \
+    -DCURL_DIR="$CURL_PREFIX/lib/cmake/CURL" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DQINGSHU_WARNINGS_AS_ERRORS=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" >/dev/null
 cmake --build build/windows-tests
 # Tests without windows on Qt's offscreen platform, two at a time; tests of windows on Qt's
@@ -83,7 +84,7 @@ setup="$dist/qingshu-$version-setup.exe"
 [ -f "$setup" ] && [ -f "$dist/qingshu-$version-windows.zip" ] || fail "the installer or the zip is missing"
 unzip -l "$dist/qingshu-$version-windows.zip" | grep -q ' qingshu.exe$' || fail "the zip lacks qingshu.exe"
 ! x86_64-w64-mingw32-objdump -p "$dist/qingshu.exe" | grep 'DLL Name' | grep -viE \
-    '(kernel32|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|winmm|ws2_32|imm32|uxtheme|dwmapi|version|netapi32|userenv|winspool|shlwapi|crypt32|bcrypt|secur32|mpr|setupapi|d3d9|d3d11|dxgi|dwrite|d2d1|authz|wtsapi32|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' \
+    '(kernel32|user32|gdi32|shell32|shcore|ole32|oleaut32|advapi32|comdlg32|winmm|ws2_32|imm32|uxtheme|dwmapi|version|netapi32|userenv|winspool|shlwapi|crypt32|bcrypt|secur32|mpr|setupapi|d3d9|d3d11|dxgi|dwrite|d2d1|authz|wtsapi32|msvcrt|api-ms-win-[a-z0-9-]*)\.dll' \
     || fail "qingshu.exe needs a DLL that Windows does not have"
 
 # Silent install, as an administrator would run it.
@@ -94,7 +95,9 @@ scripts/wine-run.sh "$setup" /S
 /usr/lib/wine/wineserver -w
 for file in qingshu.exe uninstall.exe LICENSE.txt; do [ -f "$installed/$file" ] || fail "the install lacks $file"; done
 [ -f "$shortcut" ] || fail "the Start-menu shortcut 青枢 is missing"
-entry=$(scripts/wine-run.sh reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qingshu' 2>/dev/null | tr -d '\r')
+# reg writes in the console's code page, 936 here.
+entry=$(scripts/wine-run.sh reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Qingshu' 2>/dev/null \
+    | iconv -f GBK -t UTF-8 -c | tr -d '\r')
 for value in "DisplayName.*青枢" "DisplayVersion.*$version" "Publisher" "DisplayIcon" "UninstallString"; do
     grep -qE "$value" <<<"$entry" || fail "the Add/Remove Programs entry lacks $value"
 done
