@@ -66,31 +66,29 @@ curlOptions=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DBUILD_CURL_EXE
 
 key() { printf '%s\n' "$@" "$(sha256sum "$toolchain" | cut -c1-64)" | sha256sum | cut -c1-12; }
 
+# build_once SOURCE PREFIX OPTIONS...: configures, builds and installs SOURCE into PREFIX with
+# the toolchain file, unless PREFIX already holds a finished build.
+build_once() {
+    local source=$1 prefix=$2
+    shift 2
+    [ -f "$prefix/.built" ] && return
+    echo "Building $(basename "$source") for Windows into $prefix" >&2
+    rm -rf "$prefix" "$prefix.build"
+    cmake -G Ninja -S "$source" -B "$prefix.build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >&2
+    cmake --build "$prefix.build" >&2
+    cmake --install "$prefix.build" >&2
+    rm -rf "$prefix.build"
+    touch "$prefix/.built"
+}
+
 qtSrc=$(fetch_source qt6-base)
 qtPrefix="$cache/qt6-static-$(basename "$qtSrc" | sed 's/^qt6-base-//')-$(key "${qtOptions[@]}")"
-if [ ! -f "$qtPrefix/.built" ]; then
-    echo "Building static Qt for Windows into $qtPrefix (about 1,100 steps)" >&2
-    rm -rf "$qtPrefix" "$qtPrefix.build"
-    cmake -G Ninja -S "$qtSrc" -B "$qtPrefix.build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$qtPrefix" "${qtOptions[@]}" >&2
-    cmake --build "$qtPrefix.build" >&2
-    cmake --install "$qtPrefix.build" >&2
-    rm -rf "$qtPrefix.build"
-    touch "$qtPrefix/.built"
-fi
+build_once "$qtSrc" "$qtPrefix" "${qtOptions[@]}" # about 1,100 steps
 
 curlSrc=$(fetch_source curl)
 curlPrefix="$cache/curl-static-$(basename "$curlSrc" | sed 's/^curl-//')-$(key "${curlOptions[@]}")"
-if [ ! -f "$curlPrefix/.built" ]; then
-    echo "Building static libcurl for Windows into $curlPrefix" >&2
-    rm -rf "$curlPrefix" "$curlPrefix.build"
-    cmake -G Ninja -S "$curlSrc" -B "$curlPrefix.build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$curlPrefix" "${curlOptions[@]}" >&2
-    cmake --build "$curlPrefix.build" >&2
-    cmake --install "$curlPrefix.build" >&2
-    rm -rf "$curlPrefix.build"
-    touch "$curlPrefix/.built"
-fi
+build_once "$curlSrc" "$curlPrefix" "${curlOptions[@]}"
 
 # A 64-bit Wine prefix of our own for running what was built (Debian's wine64 keeps its
 # programs in /usr/lib/wine).
