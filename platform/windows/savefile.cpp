@@ -9,46 +9,6 @@ namespace platform {
 
 namespace {
 
-// Passes writes on to a file and, every few megabytes, asks the system to start writing
-// them to the disk, so that the flush before the file replaces the old one finds most of
-// the bytes already there instead of waiting for all of them. Only advice: where it is not
-// available, or refused, the final flush does the whole work as before.
-class EarlyWriteback final : public QIODevice {
-public:
-    explicit EarlyWriteback(QFileDevice &file)
-        : m_file(file)
-    {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        const qint64 written = m_file.write(data, size);
-        if (written > 0)
-            noteWritten(written);
-        return written;
-    }
-
-private:
-    static constexpr qint64 Stride = 8 * 1024 * 1024;
-
-    void noteWritten(qint64 bytes)
-    {
-        m_pending += bytes;
-        if (m_pending < Stride)
-            return;
-        platform::startWriteBack(m_file, m_started, m_pending);
-        m_started += m_pending;
-        m_pending = 0;
-    }
-
-    QFileDevice &m_file;
-    qint64 m_started = 0;
-    qint64 m_pending = 0;
-};
-
 // Writes a file that already exists without a temporary file: what stood there is gone
 // once it is opened, so a failure now leaves it incomplete.
 std::optional<SaveError> rewriteInPlace(const QString &path, const std::function<bool(QIODevice &)> &write)
@@ -86,8 +46,8 @@ std::optional<SaveError> saveFile(const QString &path, const std::function<bool(
             return rewriteInPlace(path, write);
         return SaveError::CannotCreate;
     }
-    EarlyWriteback writer(file);
-    if (!write(writer)) {
+    // Windows has no call that starts writing a range early; the commit flushes it all.
+    if (!write(file)) {
         file.cancelWriting();
         return SaveError::CannotWrite;
     }
