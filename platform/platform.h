@@ -20,6 +20,12 @@ class QWindow;
 
 namespace platform {
 
+// Whether the program can hope to open a window before Qt starts. Linux: the environment
+// names a display that the platform Qt will pick could use (DISPLAY for X11, WAYLAND_DISPLAY
+// for Wayland, with QT_QPA_PLATFORM unset or naming only those; other platforms such as
+// offscreen are Qt's to judge). Windows: always, since the desktop is always there.
+bool graphicalDesktopNamed();
+
 // Opening things with other programs. Each is handed over as data, never through a shell;
 // false when nothing could be started.
 bool openUrl(const QUrl &url);

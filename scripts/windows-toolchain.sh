@@ -3,12 +3,17 @@
 # Builds, once, what the Windows build links against: a static Qt 6 from Debian's own qt6-base
 # source and a static libcurl (Schannel) from Debian's curl source, both cross-compiled with
 # MinGW-w64. They go into a cache outside the clone, keyed by the source version and the
-# options, and are reused while the key holds. Prints the cache folder on its last line.
+# options, the toolchain file and the MinGW compiler, and are reused while the key holds. An
+# interrupted build goes on where it stopped; a second run at the same time waits for the first.
+# Prints QT_PREFIX, CURL_PREFIX and WINEPREFIX as shell assignments (quoted, safe to eval) on
+# its last three lines.
 # usage: scripts/windows-toolchain.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${QINGSHU_CACHE:-$HOME/.cache/qingshu}
 mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9 || { echo "windows-toolchain: cannot lock $cache/.lock" >&2; exit 1; }
 
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools wine64 nsis zip unzip)
@@ -24,14 +29,24 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
-# Source packages need deb-src entries for the suites the machine already uses.
+# Source packages need deb-src entries for the suites the machine already uses, whether they
+# are written as deb822 paragraphs (debian.sources) or as one-line entries (sources.list).
 ensure_deb_src() {
-    local src=/etc/apt/sources.list.d/qingshu-deb-src.sources
-    if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ /etc/apt/sources.list 2>/dev/null; then
+    local lists=() file
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] && lists+=("$file")
+    done
+    [ ${#lists[@]} -gt 0 ] || return 0
+    if grep -qsE '^(Types:.*deb-src|deb-src[[:space:]])' "${lists[@]}"; then return 0; fi
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources \
-            | sed 's/^Types: deb$/Types: deb-src/' | "${sudo[@]}" tee "$src" >/dev/null
-        "${sudo[@]}" apt-get update -qq
+            | sed 's/^Types: deb$/Types: deb-src/' | "${sudo[@]}" tee /etc/apt/sources.list.d/qingshu-deb-src.sources >/dev/null
     fi
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' /etc/apt/sources.list \
+            | "${sudo[@]}" tee /etc/apt/sources.list.d/qingshu-deb-src.list >/dev/null
+    fi
+    "${sudo[@]}" apt-get update -qq
 }
 
 # fetch_source PACKAGE: unpacks Debian's source of PACKAGE under $cache/src, prints its folder.
@@ -64,18 +79,20 @@ curlOptions=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DBUILD_CURL_EXE
     -DCURL_USE_LIBSSH2=OFF -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DUSE_NGHTTP2=OFF -DENABLE_THREADED_RESOLVER=ON
     -DCURL_DISABLE_COOKIES=ON -DCURL_DISABLE_NTLM=ON -DENABLE_UNIX_SOCKETS=OFF)
 
-key() { printf '%s\n' "$@" "$(sha256sum "$toolchain" | cut -c1-64)" | sha256sum | cut -c1-12; }
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
+key() { printf '%s\n' "$@" "$compiler" "$(sha256sum "$toolchain" | cut -c1-64)" | sha256sum | cut -c1-12; }
 
 # build_once SOURCE PREFIX OPTIONS...: configures, builds and installs SOURCE into PREFIX with
-# the toolchain file, unless PREFIX already holds a finished build.
+# the toolchain file, unless PREFIX already holds a finished build. The build folder is keyed
+# like PREFIX, so a build that was interrupted goes on from where it stopped.
 build_once() {
     local source=$1 prefix=$2
     shift 2
     [ -f "$prefix/.built" ] && return
     echo "Building $(basename "$source") for Windows into $prefix" >&2
-    rm -rf "$prefix" "$prefix.build"
-    cmake -G Ninja -S "$source" -B "$prefix.build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >&2
+    rm -rf "$prefix"
+    [ -f "$prefix.build/build.ninja" ] || { rm -rf "$prefix.build"; cmake -G Ninja -S "$source" -B "$prefix.build" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >&2; }
     cmake --build "$prefix.build" >&2
     cmake --install "$prefix.build" >&2
     rm -rf "$prefix.build"
@@ -100,4 +117,4 @@ if [ ! -f "$winePrefix/system.reg" ]; then
 fi
 [ -f "$winePrefix/system.reg" ] || { echo "windows-toolchain: no Wine prefix in $winePrefix" >&2; exit 1; }
 
-printf 'QT_PREFIX=%s\nCURL_PREFIX=%s\nWINEPREFIX=%s\n' "$qtPrefix" "$curlPrefix" "$winePrefix"
+printf 'QT_PREFIX=%q\nCURL_PREFIX=%q\nWINEPREFIX=%q\n' "$qtPrefix" "$curlPrefix" "$winePrefix"

@@ -84,17 +84,8 @@ std::optional<EarlyExit> answerCommandLine(int argc, const char *const argv[])
 
 std::optional<EarlyExit> answerMissingDisplay()
 {
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    const QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
-    if (platforms.trimmed().isEmpty())
-        return x11 || wayland ? std::nullopt : std::optional(noDisplay());
-    // A list such as "wayland;xcb", each name perhaps with options after a colon.
-    for (const QByteArray &entry : platforms.split(';')) {
-        const QByteArray name = entry.split(':').constFirst().trimmed();
-        if (name != "xcb" || x11)
-            return std::nullopt;
-    }
+    if (platform::graphicalDesktopNamed())
+        return std::nullopt;
     return noDisplay();
 }
 

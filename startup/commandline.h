@@ -29,9 +29,8 @@ inline constexpr int ExitUsage = 2;
 std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments);
 std::optional<EarlyExit> answerCommandLine(int argc, const char *const argv[]);
 
-// When the environment names no display that the platform Qt will pick could use: no
-// DISPLAY for X11 and no WAYLAND_DISPLAY for Wayland, with QT_QPA_PLATFORM unset or naming
-// only those. Other platforms (offscreen, vnc, ...) are Qt's to judge.
+// When no graphical desktop can be named (platform::graphicalDesktopNamed), the one line
+// of noDisplay().
 std::optional<EarlyExit> answerMissingDisplay();
 
 // The one line said when no graphical desktop could be reached.
