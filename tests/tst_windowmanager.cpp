@@ -12,7 +12,7 @@
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/kit/desktop.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
