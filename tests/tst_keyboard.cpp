@@ -136,7 +136,7 @@ void TestKeyboard::shiftF10ReachesTheListsCommands()
             QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
     auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
     QVERIFY(dialog);
-    QCOMPARE(findControl<QLabel>(dialog, QStringLiteral("Network"))->text(), QStringLiteral("192.168.1.192"));
+    QCOMPARE(findControl<QLineEdit>(dialog, QStringLiteral("Network"))->text(), QStringLiteral("192.168.1.192"));
     dialog->accept();
 }
 

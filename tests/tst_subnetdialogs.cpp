@@ -195,7 +195,7 @@ void TestSubnetDialogs::details()
     QStringList shown;
     for (const char *name :
         { "Number", "Network", "FirstHost", "LastHost", "Broadcast", "Mask", "Wildcard", "HostCount" })
-        shown << findControl<QLabel>(dialog, QLatin1String(name))->text();
+        shown << findControl<QLineEdit>(dialog, QLatin1String(name))->text();
     QTEST(shown, "shown");
     QVERIFY(m_desktop.messages.isEmpty());
 

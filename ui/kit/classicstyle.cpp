@@ -173,10 +173,12 @@ void ClassicStyle::drawPrimitive(
     case PE_PanelLineEdit: {
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         const bool focused = (option->state & State_HasFocus) && frame;
+        // The panel passes the focus on to its frame, drawn below.
         QStyleOptionFrame plain;
         if (frame) {
             plain = *frame;
-            plain.state &= ~State_HasFocus;
+            if (element == PE_FrameLineEdit)
+                plain.state &= ~State_HasFocus;
         }
         QProxyStyle::drawPrimitive(element, frame ? &plain : option, painter, widget);
         if (!focused || (element == PE_PanelLineEdit && frame->lineWidth > 0))
@@ -202,8 +204,8 @@ void ClassicStyle::drawFocusRect(const QStyleOption *option, QPainter *painter, 
         QStyleOptionButton contents;
         contents.initFrom(button);
         const QRect text = QProxyStyle::subElementRect(SE_RadioButtonContents, &contents, widget);
-        rect = focusRectAroundText(option->fontMetrics, text, Qt::AlignLeft | Qt::AlignVCenter, button->text(),
-            button->rect().adjusted(0, 0, -1, -1));
+        rect = focusRectAroundText(
+            option->fontMetrics, text, Qt::AlignLeft | Qt::AlignVCenter, button->text(), button->rect());
     }
     drawFocusDots(painter, rect, option->palette);
 }

@@ -79,7 +79,7 @@ private:
     {
         const QRect contents = m_label->contentsRect();
         return focusRectAroundText(m_label->fontMetrics(), contents, Qt::AlignLeft | Qt::AlignTop, m_label->text(),
-            m_label->rect().adjusted(0, 0, -FocusRoom, -1));
+            m_label->rect().adjusted(0, 0, -FocusRoom, 0));
     }
 
     QLabel *m_label;
