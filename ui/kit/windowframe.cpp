@@ -59,8 +59,12 @@ public:
         , m_area(area)
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            if (now && m_area->widget() && m_area->widget()->isAncestorOf(now))
-                m_area->ensureWidgetVisible(now, 0, 0);
+            if (now && m_area->widget() && m_area->widget()->isAncestorOf(now)) {
+                // The whole control where it fits, not only its caret.
+                const QRect onPage(now->mapTo(m_area->widget(), QPoint()), now->size());
+                m_area->ensureVisible(
+                    onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1, onPage.height() / 2 + 1);
+            }
         });
     }
 
