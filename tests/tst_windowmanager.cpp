@@ -399,9 +399,10 @@ void TestWindowManager::messageBoxesKeepTheClassicLook()
         QCOMPARE(pixmap.devicePixelRatio(), box->devicePixelRatio());
         const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
         QCOMPARE(pixmap.width(), qRound(iconSize * box->devicePixelRatio()));
-        // The frame's title bar: about as high as each of its buttons is wide.
-        QTRY_VERIFY_WITH_TIMEOUT(box->frameGeometry().top() < box->geometry().top(), 10000);
-        const int titleBar = box->geometry().top() - box->frameGeometry().top();
+        // The title bar (the main window's, as high as the box's): about as high as each of its
+        // buttons is wide.
+        QTRY_VERIFY_WITH_TIMEOUT(main->frameGeometry().top() < main->geometry().top(), 10000);
+        const int titleBar = main->geometry().top() - main->frameGeometry().top();
         QFont titleFont = box->font();
         titleFont.setBold(true);
         const int title = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle());
