@@ -22,7 +22,7 @@ std::string textOf(const QLineEdit *box)
 }
 
 // Sets a box's text only when it differs, so an unchanged box keeps its caret and selection.
-void show(const std::string &text, QLineEdit *box)
+void showText(const std::string &text, QLineEdit *box)
 {
     const QString shown = QString::fromStdString(text);
     if (box->text() != shown)
@@ -41,13 +41,13 @@ arith::MaskRows rowsOf(const Boxes &boxes)
 }
 
 template <typename Boxes>
-void show(const arith::MaskRows &rows, const Boxes &boxes)
+void showRows(const arith::MaskRows &rows, const Boxes &boxes)
 {
     for (std::size_t octet = 0; octet < rows.decimal.size(); ++octet)
-        show(rows.decimal[octet], boxes.decimal[octet]);
+        showText(rows.decimal[octet], boxes.decimal[octet]);
     for (std::size_t octet = 0; octet < rows.binary.size(); ++octet)
-        show(rows.binary[octet], boxes.binary[octet]);
-    show(rows.prefixLength, boxes.prefixLength);
+        showText(rows.binary[octet], boxes.binary[octet]);
+    showText(rows.prefixLength, boxes.prefixLength);
 }
 
 // Backspace, the digits, and the codes 96 to 105 (the grave accent and a to i).
@@ -256,8 +256,8 @@ arith::MaskFields MaskConverterWindow::fields() const
 
 void MaskConverterWindow::showFields(const arith::MaskFields &fields)
 {
-    show(fields.input, inputBoxes());
-    show(fields.result, resultBoxes());
+    showRows(fields.input, inputBoxes());
+    showRows(fields.result, resultBoxes());
 }
 
 MaskConverterWindow::~MaskConverterWindow() = default;
