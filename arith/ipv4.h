@@ -61,15 +61,15 @@ public:
     template <typename Char>
     Char *writeOctets(int first, Char *out) const
     {
-        for (int index = first; index < AddressOctets; ++index) {
+        for (int shift = (AddressOctets - 1 - first) * OctetBits; shift >= 0; shift -= OctetBits) {
             // Three digits are always copied; the ones past a shorter octet are overwritten
             // by what follows it.
-            const OctetText &text = OctetTexts256[octet(index)];
+            const OctetText &text = OctetTexts256[(m_value >> shift) & LargestOctet];
             out[0] = Char(text.digits[0]);
             out[1] = Char(text.digits[1]);
             out[2] = Char(text.digits[2]);
             out += text.size;
-            if (index < AddressOctets - 1)
+            if (shift > 0)
                 *out++ = Char('.');
         }
         return out;
@@ -78,11 +78,10 @@ public:
     constexpr std::size_t octetsTextSize(int first) const
     {
         std::size_t size = std::size_t(AddressOctets - 1 - first);
-        for (int index = first; index < AddressOctets; ++index)
-            size += OctetTexts256[octet(index)].size;
+        for (int shift = (AddressOctets - 1 - first) * OctetBits; shift >= 0; shift -= OctetBits)
+            size += OctetTexts256[(m_value >> shift) & LargestOctet].size;
         return size;
     }
-
     // Four groups of decimal digits separated by dots, each worth at most 255 (leading zeros
     // allowed, as in the octet boxes), white space around the whole allowed.
     static std::optional<Ipv4Address> parse(std::string_view text);

@@ -62,8 +62,10 @@ std::size_t SubnetList::textSize(std::int32_t first, std::int32_t end) const
     // The typed octets and the line end are the same on every line.
     std::size_t size = std::size_t(end - first) * (m_typedOctets.size() + LineEndSize);
     const int hostOctet = firstHostOctet();
-    for (std::int32_t i = first; i < end; ++i)
-        size += subnet(i).address().octetsTextSize(hostOctet);
+    const std::uint32_t step = subnetStep();
+    std::uint32_t address = subnet(first).address().value();
+    for (std::int32_t i = first; i < end; ++i, address += step)
+        size += Ipv4Address(address).octetsTextSize(hostOctet);
     return size;
 }
 
@@ -73,10 +75,12 @@ Char *SubnetList::writeText(std::int32_t first, std::int32_t end, Char *out) con
     const char *typed = m_typedOctets.data();
     const std::size_t typedSize = m_typedOctets.size();
     const int hostOctet = firstHostOctet();
-    for (std::int32_t i = first; i < end; ++i) {
+    const std::uint32_t step = subnetStep();
+    std::uint32_t address = first < end ? subnet(first).address().value() : 0;
+    for (std::int32_t i = first; i < end; ++i, address += step) {
         out = std::copy(typed, typed + typedSize, out);
         // The spare characters the octets' writer may leave are overwritten by the line end.
-        out = subnet(i).address().writeOctets(hostOctet, out);
+        out = Ipv4Address(address).writeOctets(hostOctet, out);
         *out++ = Char('\r');
         *out++ = Char('\n');
     }

@@ -95,6 +95,9 @@ private:
     std::string linePart(std::int32_t i, int from, int to) const;
     // The index of a line's first octet after the typed ones: the class's octet count.
     int firstHostOctet() const { return m_classNetwork.prefix().length() / OctetBits; }
+    // The subnets follow each other at the step of their size: subnet i + 1's address is
+    // subnet i's plus this, which the writers add instead of working out each subnet anew.
+    std::uint32_t subnetStep() const { return std::uint32_t(m_subnetPrefix.addressCount()); }
 
     OctetTexts m_octets;
     std::string m_typedOctets; // the typed network octets, each followed by "."

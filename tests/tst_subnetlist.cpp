@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/subnetlist.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ private slots:
     void emptyList();
     void longestLineFitsTheLineSize_data();
     void longestLineFitsTheLineSize();
+    void linesAreTheCoreSubnets();
 };
 
 void TestSubnetList::lines_data()
@@ -229,6 +231,50 @@ void TestSubnetList::longestLineFitsTheLineSize()
     const char *written = list.writeText(begin, end, buffer.data());
     QCOMPARE(std::size_t(written - buffer.data()), list.textSize(begin, end));
     QCOMPARE(buffer.substr(room), std::string("####"));
+}
+
+void TestSubnetList::linesAreTheCoreSubnets()
+{
+    // For random plans: line i is the network octets as typed, then the host octets of the
+    // classful network's subnet i, and each of that subnet's addresses finds line i again.
+    QRandomGenerator random(1994);
+    const auto typed = [&random](std::uint32_t value) {
+        return std::string(random.bounded(3), '0') + std::to_string(value);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const auto addressClass = arith::AddressClass(random.bounded(3));
+        const arith::Prefix classPrefix = arith::classfulPrefix(addressClass);
+        const int subnetBits = int(random.bounded(classPrefix.hostBits() - 1));
+        const std::uint32_t first = addressClass == A ? random.bounded(128u)
+            : addressClass == B                        ? random.bounded(128u, 192u)
+                                                       : random.bounded(192u, 224u);
+        const std::uint32_t second = random.bounded(256u);
+        const std::uint32_t third = random.bounded(256u);
+        const arith::SubnetList list({ typed(first), typed(second), typed(third) }, addressClass, subnetBits);
+        const std::int32_t i = std::int32_t(random.bounded(quint32(list.count())));
+
+        const arith::Network subnet = list.subnet(i);
+        QCOMPARE(subnet.prefix().length(), classPrefix.length() + subnetBits);
+        QVERIFY(list.classNetwork().contains(subnet));
+        QCOMPARE(list.classNetwork().address(),
+            arith::Network::containing(arith::Ipv4Address::fromOctets(first, second, third, 0), classPrefix).address());
+        const std::string plain = subnet.address().text();
+        const std::size_t classOctets = std::size_t(classPrefix.length() / 8);
+        std::size_t hostStart = 0;
+        for (std::size_t octet = 0; octet < classOctets; ++octet)
+            hostStart = plain.find('.', hostStart) + 1;
+        const std::string typedOctets[] = { list.octets().first, list.octets().second, list.octets().third };
+        std::string expected;
+        for (std::size_t octet = 0; octet < classOctets; ++octet)
+            expected += typedOctets[octet] + '.';
+        expected += plain.substr(hostStart);
+        QCOMPARE(list.line(i), expected);
+        QCOMPARE(list.textSize(i, i + 1), expected.size() + 2);
+
+        const arith::Ipv4Address inside(
+            subnet.address().value() + std::uint32_t(random.bounded(quint64(subnet.addressCount()))));
+        QCOMPARE(list.subnetIndexOf(inside), std::optional<std::int32_t>(i));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSubnetList)

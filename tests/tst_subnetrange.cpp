@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The subnets of a list as networks of the address core: SubnetList::subnet and
+// SubnetList::subnetIndexOf, and the plain text of an address.
 #include "arith/subnetlist.h"
 
 #include <QTest>
