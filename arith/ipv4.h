@@ -32,8 +32,8 @@ public:
         : m_value(value)
     {
     }
-    static constexpr Ipv4Address fromOctets(std::uint8_t first, std::uint8_t second, std::uint8_t third,
-        std::uint8_t fourth)
+    static constexpr Ipv4Address fromOctets(
+        std::uint8_t first, std::uint8_t second, std::uint8_t third, std::uint8_t fourth)
     {
         return Ipv4Address(std::uint32_t(first) << 24 | std::uint32_t(second) << 16 | std::uint32_t(third) << 8
             | std::uint32_t(fourth));

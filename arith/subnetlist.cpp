@@ -19,7 +19,8 @@ SubnetList::SubnetList(OctetTexts octets, AddressClass addressClass, int subnetB
     , m_listed(true)
 {
     const auto value = [](const std::string &text) { return parseOctet(text).value_or(0); };
-    const Ipv4Address typed = Ipv4Address::fromOctets(value(m_octets.first), value(m_octets.second), value(m_octets.third), 0);
+    const Ipv4Address typed
+        = Ipv4Address::fromOctets(value(m_octets.first), value(m_octets.second), value(m_octets.third), 0);
     m_classNetwork = Network::containing(typed, classfulPrefix(addressClass));
     m_subnetPrefix = *Prefix::fromLength(m_classNetwork.prefix().length() + subnetBits);
     const std::string *const typedTexts[] = { &m_octets.first, &m_octets.second, &m_octets.third };

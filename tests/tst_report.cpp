@@ -296,7 +296,8 @@ void TestReport::charactersOutsideCodePage936BecomeQuestionMarks()
     fields.requestedCount = QStringLiteral("4\U0001F600\u0250");
     // A list made from octets that are not ASCII goes through the same conversion: "１" is
     // A3 B1 in code page 936.
-    fields.subnetList = arith::SubnetList({ QStringLiteral("\uFF11\U0001F600").toStdString(), "0", "0" }, arith::AddressClass::A, 0);
+    fields.subnetList
+        = arith::SubnetList({ QStringLiteral("\uFF11\U0001F600").toStdString(), "0", "0" }, arith::AddressClass::A, 0);
     const QList<QByteArray> lines = linesOf(report::renderReport(fields, Cp936));
     // 要划分的子网数为：
     QCOMPARE(lines.at(6),

@@ -84,10 +84,10 @@ void TestSubnetDetails::details_data()
         << QByteArray("172.16.0") << B << 3 << 4 << 5 << 8 << QByteArray("172.16.128.0") << QByteArray("172.16.128.1")
         << QByteArray("172.16.159.254") << QByteArray("172.16.159.255") << QByteArray("255.255.224.0") << 19
         << QByteArray("0.0.31.255") << 8190u;
-    QTest::newRow("class B, last of 8") << QByteArray("172.16.0") << B << 3 << 7 << 8 << 8
-                                        << QByteArray("172.16.224.0") << QByteArray("172.16.224.1")
-                                        << QByteArray("172.16.255.254") << QByteArray("172.16.255.255")
-                                        << QByteArray("255.255.224.0") << 19 << QByteArray("0.0.31.255") << 8190u;
+    QTest::newRow("class B, last of 8") << QByteArray("172.16.0") << B << 3 << 7 << 8 << 8 << QByteArray("172.16.224.0")
+                                        << QByteArray("172.16.224.1") << QByteArray("172.16.255.254")
+                                        << QByteArray("172.16.255.255") << QByteArray("255.255.224.0") << 19
+                                        << QByteArray("0.0.31.255") << 8190u;
     QTest::newRow("class A, the one subnet of 1")
         << QByteArray("010.5.7") << A << 0 << 0 << 1 << 1 << QByteArray("10.0.0.0") << QByteArray("10.0.0.1")
         << QByteArray("10.255.255.254") << QByteArray("10.255.255.255") << QByteArray("255.0.0.0") << 8

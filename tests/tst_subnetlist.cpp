@@ -238,16 +238,15 @@ void TestSubnetList::linesAreTheCoreSubnets()
     // For random plans: line i is the network octets as typed, then the host octets of the
     // classful network's subnet i, and each of that subnet's addresses finds line i again.
     QRandomGenerator random(1994);
-    const auto typed = [&random](std::uint32_t value) {
-        return std::string(random.bounded(3), '0') + std::to_string(value);
-    };
+    const auto typed
+        = [&random](std::uint32_t value) { return std::string(random.bounded(3), '0') + std::to_string(value); };
     for (int round = 0; round < 2000; ++round) {
         const auto addressClass = arith::AddressClass(random.bounded(3));
         const arith::Prefix classPrefix = arith::classfulPrefix(addressClass);
         const int subnetBits = int(random.bounded(classPrefix.hostBits() - 1));
         const std::uint32_t first = addressClass == A ? random.bounded(128u)
-            : addressClass == B                        ? random.bounded(128u, 192u)
-                                                       : random.bounded(192u, 224u);
+            : addressClass == B                       ? random.bounded(128u, 192u)
+                                                      : random.bounded(192u, 224u);
         const std::uint32_t second = random.bounded(256u);
         const std::uint32_t third = random.bounded(256u);
         const arith::SubnetList list({ typed(first), typed(second), typed(third) }, addressClass, subnetBits);

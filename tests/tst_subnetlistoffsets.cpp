@@ -45,7 +45,8 @@ void TestSubnetListOffsets::lineStartsOfFourQuarters()
 void TestSubnetListOffsets::lineStartsMatchTheText_data()
 {
     QTest::addColumn<arith::SubnetList>("list");
-    for (const arith::AddressClass addressClass : { arith::AddressClass::C, arith::AddressClass::B, arith::AddressClass::A }) {
+    for (const arith::AddressClass addressClass :
+        { arith::AddressClass::C, arith::AddressClass::B, arith::AddressClass::A }) {
         const int classHostBits = arith::classfulPrefix(addressClass).hostBits();
         for (int subnetBits = 0; subnetBits <= std::min(classHostBits - 2, 14); ++subnetBits) {
             const QByteArray name = "class host bits " + QByteArray::number(classHostBits) + ", subnet bits "

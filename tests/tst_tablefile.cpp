@@ -61,7 +61,8 @@ void TestTableFile::rowsAreWrittenInRunsThatJoinUp()
 
 void TestTableFile::classCWithTwoHostBits()
 {
-    const QByteArray table = report::renderTable(arith::SubnetList({ "0192", "00168", "001" }, arith::AddressClass::C, 6));
+    const QByteArray table
+        = report::renderTable(arith::SubnetList({ "0192", "00168", "001" }, arith::AddressClass::C, 6));
     QVERIFY(table.startsWith(HeaderRow + "1,192.168.1.0,192.168.1.1,192.168.1.2,192.168.1.3,255.255.255.252\r\n"));
     QVERIFY(table.endsWith("\r\n64,192.168.1.252,192.168.1.253,192.168.1.254,192.168.1.255,255.255.255.252\r\n"));
 }

@@ -240,7 +240,8 @@ QList<QLineEdit *> MaskConverterWindow::MaskBoxes::all() const
 
 MaskConverterWindow::MaskBoxes MaskConverterWindow::inputBoxes() const
 {
-    return { { ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, { ui->Text5, ui->Text6, ui->Text7, ui->Text8 }, ui->Text9 };
+    return { { ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, { ui->Text5, ui->Text6, ui->Text7, ui->Text8 },
+        ui->Text9 };
 }
 
 MaskConverterWindow::MaskBoxes MaskConverterWindow::resultBoxes() const

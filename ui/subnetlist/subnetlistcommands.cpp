@@ -106,8 +106,8 @@ void SubnetListView::find(const QString &text)
             m_findDialog->accept();
         return;
     case arith::FindOutcome::OutsideNetwork:
-        message = T::OutsideNetwork.toString().arg(fromStd(arith::Ipv4Address::parse(text.toStdString())->text()),
-            fromStd(m_list.classNetwork().text()));
+        message = T::OutsideNetwork.toString().arg(
+            fromStd(arith::Ipv4Address::parse(text.toStdString())->text()), fromStd(m_list.classNetwork().text()));
         break;
     case arith::FindOutcome::NumberOutOfRange:
         message = T::NumberOutOfRange.toString().arg(lineCount());
@@ -132,8 +132,8 @@ bool SubnetListView::viewportEvent(QEvent *event)
             return true;
         }
         const arith::Network subnet = m_list.subnet(line);
-        const QString tip = Texts::SubnetList::LineToolTip.toString().arg(fromStd(subnet.firstHost().text()),
-            fromStd(subnet.lastHost().text()), fromStd(subnet.broadcast().text()));
+        const QString tip = Texts::SubnetList::LineToolTip.toString().arg(
+            fromStd(subnet.firstHost().text()), fromStd(subnet.lastHost().text()), fromStd(subnet.broadcast().text()));
         QToolTip::showText(
             help->globalPos(), tip, viewport(), QRect(0, row * lineHeight(), viewport()->width(), lineHeight()));
         return true;
