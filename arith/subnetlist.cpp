@@ -8,7 +8,6 @@ namespace arith {
 
 namespace {
 
-constexpr std::size_t LineEndSize = 2;
 // A column past the end of any line.
 constexpr int ToLineEnd = std::numeric_limits<int>::max();
 

@@ -17,6 +17,9 @@
 
 namespace arith {
 
+// The characters of a line's end, CR LF.
+inline constexpr std::size_t LineEndSize = 2;
+
 // The first three octets exactly as typed; a line uses only those of the class's network part.
 struct OctetTexts {
     std::string first;
