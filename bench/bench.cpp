@@ -44,7 +44,7 @@ class BenchDesktop final : public Desktop {
 public:
     bool showMessage(QWidget *, const MessageRequest &request) override
     {
-        return request.text == Texts::MainWindow::ListAllQuestion;
+        return request.text == Texts::MainWindow::ListAllQuestion.toString();
     }
     bool openUrl(const QUrl &) override { return false; }
     bool openTextFile(const QString &) override { return false; }

@@ -64,7 +64,7 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
     for (std::size_t i = 0; i < 9; ++i)
         ConverterWindow::skipWhileCovered(boxes()[i + 9], boxes()[i]);
     const std::array<QLineEdit *, 18> all = boxes();
-    boundTexts(QList<QLineEdit *>(all.begin(), all.end()), m_desktop, Texts::MaskConverterWindow::ErrorTitle);
+    boundTexts(QList<QLineEdit *>(all.begin(), all.end()), m_desktop, Texts::MaskConverterWindow::ErrorTitle.toString());
     connectInputBoxes();
 
     tabToCheckedOptionOnly({ ui->Option1, ui->Option2, ui->Option3 });
@@ -173,7 +173,8 @@ void MaskConverterWindow::convert()
     case arith::MaskConversionOutcome::PrefixLengthMissing:
         showOwnMessage([this] {
             m_desktop.inform(
-                this, MessageIcon::Exclamation, Texts::MaskConverterWindow::ErrorTitle, Texts::MaskConverterWindow::PrefixLengthMissing);
+                this, MessageIcon::Exclamation, Texts::MaskConverterWindow::ErrorTitle.toString(),
+                Texts::MaskConverterWindow::PrefixLengthMissing.toString());
         });
         return;
     case arith::MaskConversionOutcome::Converted:
