@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>二进制·十进制转换器</source>
-        <translation>Binary·decimal</translation>
+        <translation>Binary/decimal</translation>
     </message>
     <message>
         <source>输入IP以及子网个数</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>子网位数：</source>
-        <translation>Subnet bits:</translation>
+        <translation>Subnet bits</translation>
     </message>
     <message>
         <source>子网位数</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>子网最多：</source>
-        <translation>Subnets:</translation>
+        <translation>Subnets</translation>
     </message>
     <message>
         <source>子网最多</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>主机位数：</source>
-        <translation>Host bits:</translation>
+        <translation>Host bits</translation>
     </message>
     <message>
         <source>主机位数</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>主机最多：</source>
-        <translation>Hosts:</translation>
+        <translation>Hosts</translation>
     </message>
     <message>
         <source>主机最多</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>请输入任意一种进制，将会转换成另一种进制</source>
-        <translation>Enter a number in either base to get it in the other</translation>
+        <translation>Enter a number in one base to get the other</translation>
     </message>
     <message>
         <source>转换</source>

@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>划分后的子网信息：</source>
-        <translation>切割後的子網路資訊：</translation>
+        <translation>子網路切割資訊：</translation>
     </message>
     <message>
         <source>子网位数：</source>
-        <translation>子網路位元：</translation>
+        <translation>子網位元：</translation>
     </message>
     <message>
         <source>子网位数</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>子网最多：</source>
-        <translation>子網路最多：</translation>
+        <translation>子網最多：</translation>
     </message>
     <message>
         <source>子网最多</source>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>十进制子网掩码：</source>
-        <translation>十進位子網路遮罩：</translation>
+        <translation>十進位遮罩：</translation>
     </message>
     <message>
         <source>二进制子网掩码：</source>
-        <translation>二進位子網路遮罩：</translation>
+        <translation>二進位遮罩：</translation>
     </message>
     <message>
         <source>清空</source>
