@@ -119,7 +119,7 @@ void TestKeyboard::shiftF10OpensTheContextMenu()
     // The text box's own editing menu.
     const QString entries = texts.join(u'|');
     QVERIFY2(entries.contains(QStringLiteral("Select All")) || entries.contains(QStringLiteral("全选"))
-            || entries.contains(shown("QLineEdit", "Select All")),
+            || entries.contains(::shown("QLineEdit", "Select All")),
         qPrintable(entries));
 }
 

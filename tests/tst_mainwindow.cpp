@@ -2,6 +2,7 @@
 #include "resources/appinfo.h"
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/shown.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
