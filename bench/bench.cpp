@@ -9,7 +9,7 @@
 #include "report/reportfile.h"
 #include "report/tablefile.h"
 #include "resources/texts.h"
-#include "startup/qttranslations.h"
+#include "startup/language/qttranslations.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -44,7 +44,7 @@ class BenchDesktop final : public Desktop {
 public:
     bool showMessage(QWidget *, const MessageRequest &request) override
     {
-        return request.text == Texts::MainWindow::ListAllQuestion;
+        return request.text == Texts::MainWindow::ListAllQuestion.toString();
     }
     bool openUrl(const QUrl &) override { return false; }
     bool openTextFile(const QString &) override { return false; }

@@ -10,31 +10,55 @@
 include(${CMAKE_CURRENT_LIST_DIR}/settings.cmake)
 
 set(packagingOut ${CMAKE_CURRENT_BINARY_DIR}/packaging)
-# The manual page says what this build does about new versions (QINGSHU_UPDATE_CHECK).
+# The manual pages, in English, Simplified and Traditional Chinese, say what this build does
+# about new versions (QINGSHU_UPDATE_CHECK).
 if(QINGSHU_UPDATE_CHECK)
-    set(manUpdateCheck "At start, and when asked from the About box, the program fetches a small text
+    set(manUpdateCheck_en "At start, and when asked from the About box, the program fetches a small text
 file from its maker's site to see whether a newer version is published, and
 offers to open the download page in the browser when there is one.")
+    set(manUpdateCheck_zh_CN "程序在启动时以及在“关于”窗口中要求时，从作者的网站取回一个小文本文件，
+查看是否发布了新版本；有新版本时提议在浏览器中打开下载页面。")
+    set(manUpdateCheck_zh_TW "程式在啟動時以及在「關於」視窗中要求時，從作者的網站取回一個小文字檔，
+查看是否發布了新版本；有新版本時提議在瀏覽器中開啟下載頁面。")
 else()
-    set(manUpdateCheck "This build does not look for new versions: it fetches nothing from the
+    set(manUpdateCheck_en "This build does not look for new versions: it fetches nothing from the
 network, and the About box's 检查更新 (check for updates) only says that the
 check is off in this build.")
+    set(manUpdateCheck_zh_CN "此版本不检查新版本：它不从网络取回任何东西，“关于”窗口中的检查更新只说明此版本未启用更新检查。")
+    set(manUpdateCheck_zh_TW "此版本不檢查新版本：它不從網路取回任何東西，「關於」視窗中的檢查更新只說明此版本未啟用更新檢查。")
 endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/qingshu.1.in ${packagingOut}/qingshu.1 @ONLY)
+# Each page as man(1) finds it for its language: man1/ and <language>/man1/.
+set(manPages)
+foreach(language en zh_CN zh_TW)
+    set(manUpdateCheck "${manUpdateCheck_${language}}")
+    if(language STREQUAL "en")
+        set(manSource ${CMAKE_CURRENT_LIST_DIR}/qingshu.1.in)
+        set(manDir man1)
+    else()
+        set(manSource ${CMAKE_CURRENT_LIST_DIR}/qingshu.${language}.1.in)
+        set(manDir ${language}/man1)
+    endif()
+    configure_file(${manSource} ${packagingOut}/${manDir}/qingshu.1 @ONLY)
+    list(APPEND manPages ${manDir})
+endforeach()
 find_program(QINGSHU_GZIP gzip)
 if(QINGSHU_GZIP)
     add_custom_command(OUTPUT ${packagingOut}/changelog.gz
         COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c '${CMAKE_CURRENT_LIST_DIR}/changelog' > changelog.gz"
         DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
         WORKING_DIRECTORY ${packagingOut} VERBATIM)
-    add_custom_command(OUTPUT ${packagingOut}/qingshu.1.gz
-        COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c qingshu.1 > qingshu.1.gz"
-        DEPENDS ${packagingOut}/qingshu.1
-        WORKING_DIRECTORY ${packagingOut} VERBATIM)
-    add_custom_target(packagingdocs ALL DEPENDS ${packagingOut}/changelog.gz ${packagingOut}/qingshu.1.gz)
+    set(manArchives)
+    foreach(manDir IN LISTS manPages)
+        add_custom_command(OUTPUT ${packagingOut}/${manDir}/qingshu.1.gz
+            COMMAND sh -c "'${QINGSHU_GZIP}' -9n -c qingshu.1 > qingshu.1.gz"
+            DEPENDS ${packagingOut}/${manDir}/qingshu.1
+            WORKING_DIRECTORY ${packagingOut}/${manDir} VERBATIM)
+        list(APPEND manArchives ${packagingOut}/${manDir}/qingshu.1.gz)
+        install(FILES ${packagingOut}/${manDir}/qingshu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${manDir})
+    endforeach()
+    add_custom_target(packagingdocs ALL DEPENDS ${packagingOut}/changelog.gz ${manArchives})
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${packagingOut}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    install(FILES ${packagingOut}/qingshu.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 set(CPACK_PACKAGE_NAME qingshu)
@@ -48,7 +72,8 @@ set(CPACK_PACKAGE_DESCRIPTION "Qingshu (青枢) divides a classful IPv4 network 
 the subnet mask, the subnet and host bits, the largest numbers of subnets and
 hosts and the list of every subnet, and saves them to a text report or a table.
 Two side tools convert subnet masks and whole numbers between decimal and
-binary. The interface is in Chinese.")
+binary. The interface speaks Simplified Chinese, Traditional Chinese and
+English, following the desktop's language.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -92,6 +93,14 @@ enum class SaveError {
 // the existing regular file may be written, it is rewritten in place. A relative path is
 // taken relative to the working directory itself, whatever its name or length.
 std::optional<SaveError> saveFile(const QString &path, const std::function<bool(QIODevice &file)> &write);
+
+// The user's interface languages, most wanted first, as locale names ("zh_TW.UTF-8",
+// "zh-Hant-HK", "en-US"); at most 16 of them. Linux: as gettext reads them, the list in
+// LANGUAGE, then the locale that LC_ALL, LC_MESSAGES or LANG (the first one set) names;
+// LANGUAGE is passed over when that locale is C or POSIX, as gettext passes it over.
+// Windows: the user's display languages (GetUserPreferredUILanguages, else
+// GetUserDefaultUILanguage).
+QStringList preferredUiLanguages();
 
 // Where Qt's own catalogues (qtbase_zh_CN.qm) are: the system's Qt on Linux, the program's
 // own resources on Windows, whose static Qt has none beside it.

@@ -56,30 +56,31 @@ void appendLine(QString &text, std::initializer_list<QStringView> parts)
 QByteArray renderReportHeader(const ReportFields &fields, const char *codePage)
 {
     namespace T = Texts::Report;
+    const QString maxSubnetsCaption = T::MaxSubnets.toString();
     const QString longRule(LongRuleLength, QChar(EmDash));
     const QString shortRule(ShortRuleLength, QChar(EmDash));
 
     QString header;
     appendLine(header, { longRule });
     appendLine(header, { longRule });
-    appendLine(header, { T::Title, SiteConfig::HomeUrl });
+    appendLine(header, { T::Title.toString().arg(Texts::Version::Number, SiteConfig::HomeUrl) });
     appendLine(header, { longRule });
     appendLine(header, { longRule });
-    appendLine(header, { fields.networkText, T::Is, fields.classLetter, T::ClassSuffix });
-    appendLine(header, { T::RequestedCount, fields.requestedCount });
-    appendLine(header, { T::Mask, fields.mask });
-    appendLine(header, { T::HostsPerSubnet, fields.hostsPerSubnet });
-    appendLine(header, { T::SubnetBits, fields.subnetBits });
+    appendLine(header, { T::NetworkClass.toString().arg(fields.networkText, fields.classLetter) });
+    appendLine(header, { T::RequestedCount.toString(), fields.requestedCount });
+    appendLine(header, { T::Mask.toString(), fields.mask });
+    appendLine(header, { T::HostsPerSubnet.toString(), fields.hostsPerSubnet });
+    appendLine(header, { T::SubnetBits.toString(), fields.subnetBits });
     // The note starts at the next zone of 14 columns after the largest number of subnets.
-    const qsizetype column = columns(T::MaxSubnets) + columns(fields.maxSubnets);
+    const qsizetype column = columns(maxSubnetsCaption) + columns(fields.maxSubnets);
     const QString zoneGap(ZoneWidth - column % ZoneWidth, u' ');
-    appendLine(header, { T::MaxSubnets, fields.maxSubnets, zoneGap, T::NotMinusTwo });
-    appendLine(header, { T::HostBits, fields.hostBits });
-    appendLine(header, { T::MaxHosts, fields.maxHosts });
+    appendLine(header, { maxSubnetsCaption, fields.maxSubnets, zoneGap, T::NotMinusTwo.toString() });
+    appendLine(header, { T::HostBits.toString(), fields.hostBits });
+    appendLine(header, { T::MaxHosts.toString(), fields.maxHosts });
     appendLine(header, { longRule });
     appendLine(header, { shortRule });
     appendLine(header, { shortRule });
-    appendLine(header, { T::AllSubnets });
+    appendLine(header, { T::AllSubnets.toString() });
     appendLine(header, { shortRule });
     return encode(header, codePage);
 }

@@ -62,7 +62,8 @@ done < <(sed -n 's/^[IP]: [^ ]* \([^ ]*\).*/\1/p' <<<"$lintianOut")
 listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(./usr/bin/qingshu ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/qingshu.svg
-    ./usr/share/doc/qingshu/copyright ./usr/share/doc/qingshu/changelog.gz ./usr/share/man/man1/qingshu.1.gz)
+    ./usr/share/doc/qingshu/copyright ./usr/share/doc/qingshu/changelog.gz ./usr/share/man/man1/qingshu.1.gz
+    ./usr/share/man/zh_CN/man1/qingshu.1.gz ./usr/share/man/zh_TW/man1/qingshu.1.gz)
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=(./usr/share/icons/hicolor/${size}x${size}/apps/qingshu.png)
@@ -98,7 +99,9 @@ head -1 "$doc/copyright" | grep -qxF 'Format: https://www.debian.org/doc/packagi
     || fail "the copyright file is not machine-readable"
 grep -qxF 'License: GPL-3+' "$doc/copyright" || fail "the copyright file does not name GPL-3+"
 zcat "$doc/changelog.gz" | head -1 | grep -q "^qingshu ($version) " || fail "the changelog's newest entry is not $version"
-zcat "$root/usr/share/man/man1/qingshu.1.gz" | grep -q '^\.TH QINGSHU 1 ' || fail "the manual page has no title line"
+for page in man1 zh_CN/man1 zh_TW/man1; do
+    zcat "$root/usr/share/man/$page/qingshu.1.gz" | grep -q '^\.TH QINGSHU 1 ' || fail "the manual page $page has no title line"
+done
 
 # The desktop entry: valid without hints, found in English and in Chinese.
 validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $validation"
@@ -120,6 +123,12 @@ for locale in '' '\[zh_CN\]'; do
     done
 done
 
+# 繁體中文: found by its Traditional words too.
+for word in 青樞 子網路 遮罩 subnet IPv4 netmask; do
+    grep -qiF "$word" <<<"$(key 'Keywords\[zh_TW\]')" || fail "Keywords[zh_TW] lacks $word"
+done
+[ "$(key 'Name\[zh_TW\]')" = 青樞 ] || fail "the desktop entry has no Traditional name"
+
 # The AppStream data: valid pedantically, with what software centres show.
 appstreamOut=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || { echo "$appstreamOut" >&2; fail "appstreamcli validate failed"; }
 ! grep -qE '^[EW]: ' <<<"$appstreamOut" || { echo "$appstreamOut" >&2; fail "appstreamcli reports errors or warnings"; }
@@ -129,7 +138,7 @@ while read -r tag; do
 done < <(sed -n 's/^[IP]: [^ ]* \([^ ]*\) \([^ ]*\).*/\1:\2/p' <<<"$appstreamOut")
 for pattern in "<release version=\"$version\"" '<project_license>GPL-3.0-or-later</project_license>' \
     '<url type="bugtracker">' '<developer id="' '<launchable type="desktop-id">' '<binary>qingshu</binary>' \
-    '<screenshot type="default">' '<caption xml:lang="zh_CN">'; do
+    '<screenshot type="default">' '<caption xml:lang="zh_CN">' '<caption xml:lang="zh_TW">' '<name xml:lang="zh_TW">'; do
     grep -qF "$pattern" "$metainfo" || fail "the AppStream data lacks $pattern"
 done
 ! grep -qiE 'example\.(com|org|net)' <<<"$(grep -E '<url|<image' "$metainfo")" || fail "the AppStream addresses are placeholders"

@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
 packages+=(python3)
 # Qt's own texts (message-box buttons, the text boxes' menu) in Chinese.
 packages+=(qt6-translations-l10n)
+# The program's translations: lrelease and lupdate, and Qt's CMake functions for them.
+packages+=(qt6-l10n-tools qt6-tools-dev)
 # The update check's transfer.
 packages+=(libcurl4-openssl-dev)
 case "${1:-run}" in

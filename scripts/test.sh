@@ -10,6 +10,7 @@ scripts/deps.sh test
 . scripts/testenv.sh
 
 python3 scripts/check-layers.py
+python3 scripts/check-translations.py
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize

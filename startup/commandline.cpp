@@ -2,6 +2,7 @@
 #include "startup/commandline.h"
 
 #include "platform/platform.h"
+#include "startup/language/language.h"
 #include "resources/texts.h"
 
 #include <QList>
@@ -17,14 +18,32 @@ namespace {
 namespace T = Texts::CommandLine;
 
 // Texts for the terminal, in the character set of the user's locale.
-QByteArray forTerminal(QStringView text)
+QByteArray forTerminal(const Texts::Text &text)
 {
-    return platform::toSystemCodePage(text);
+    return platform::toSystemCodePage(text.toString());
 }
 
-EarlyExit refuse(QStringView what, const QByteArray &argument)
+EarlyExit refuse(const Texts::Text &what, const QByteArray &argument)
 {
     return { ExitUsage, {}, forTerminal(what) + argument + '\n' + forTerminal(T::Usage) };
+}
+
+// --language with its value as one argument ("--language=en") or two; i is at the option
+// and is left at its last argument.
+std::optional<EarlyExit> checkLanguageOption(const QByteArrayList &arguments, qsizetype &i)
+{
+    const QByteArray &option = arguments[i];
+    QByteArray name;
+    if (option.startsWith("--language=")) {
+        name = option.mid(option.indexOf('=') + 1);
+    } else {
+        if (i + 1 == arguments.size())
+            return refuse(T::MissingLanguage, option);
+        name = arguments[++i];
+    }
+    if (!languageNamed(name))
+        return refuse(T::UnknownLanguage, name);
+    return std::nullopt;
 }
 
 struct HeldMessage {
@@ -55,7 +74,8 @@ std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    for (const QByteArray &argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QByteArray &argument = arguments[i];
         if (optionsEnded || !argument.startsWith('-') || argument == "-")
             return refuse(T::UnexpectedArgument, argument);
         if (argument == "--help")
@@ -64,13 +84,17 @@ std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
             version = true;
         else if (argument == "--")
             optionsEnded = true;
+        else if (argument == "--language" || argument.startsWith("--language=")) {
+            if (const auto refused = checkLanguageOption(arguments, i))
+                return refused;
+        }
         else
             return refuse(T::UnknownOption, argument);
     }
     if (help)
         return EarlyExit { 0, forTerminal(T::Usage) + forTerminal(T::Help), {} };
     if (version)
-        return EarlyExit { 0, forTerminal(T::Version), {} };
+        return EarlyExit { 0, platform::toSystemCodePage(T::Version.toString().arg(Texts::Version::Number, Texts::Version::Build)), {} };
     return std::nullopt;
 }
 

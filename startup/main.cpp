@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/texts.h"
 #include "startup/commandline.h"
+#include "startup/language/interfacelanguage.h"
+#include "startup/language/language.h"
 #include "startup/programstart.h"
-#include "startup/qttranslations.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
@@ -18,6 +19,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The language first: every answer, on the terminal too, is in it.
+    InterfaceLanguage language(Startup::chooseLanguage(argc, argv));
     // The command line and the display are settled before Qt starts: --help and --version
     // need no desktop, and a missing one is said in a line rather than by Qt's abort.
     if (const auto early = Startup::answerCommandLine(argc, argv))
@@ -35,7 +38,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingshu.png")));
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    const QtTranslations qtTranslations;
+    language.install();
     installClassicLook();
     installSubnetListAccessibility();
     installProgramAccessibility();

@@ -5,6 +5,7 @@
 
 #include "resources/siteconfig.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/shown.h"
 #include "ui/about/aboutbox.h"
 #include "ui/about/newversionprompt.h"
 #include "ui/about/updatechecker.h"
@@ -134,8 +135,10 @@ void TestKeyboard::shiftF10OpensTheContextMenu()
         menu->close();
     }));
     // The text box's own editing menu.
-    QVERIFY2(texts.join(u'|').contains(QStringLiteral("Select All")) || texts.join(u'|').contains(QStringLiteral("全选")),
-        qPrintable(texts.join(u'|')));
+    const QString entries = texts.join(u'|');
+    QVERIFY2(entries.contains(QStringLiteral("Select All")) || entries.contains(QStringLiteral("全选"))
+            || entries.contains(::shown("QLineEdit", "Select All")),
+        qPrintable(entries));
 }
 
 void TestKeyboard::shiftF10ReachesTheListsCommands()
@@ -150,8 +153,9 @@ void TestKeyboard::shiftF10ReachesTheListsCommands()
         QTest::keyClick(menu, Qt::Key_D);
     }));
     QCOMPARE(texts,
-        (QStringList { QStringLiteral("复制(&C)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
-            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+        (QStringList { shown("Texts::SubnetList", "复制(&C)"), shown("Texts::SubnetList", "全选(&A)"),
+            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "查找(&F)..."),
+            shown("Texts::SubnetList", "导出表格(&E)") }));
     auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
     QVERIFY(dialog);
     QCOMPARE(findControl<QLineEdit>(dialog, QStringLiteral("Network"))->text(), QStringLiteral("192.168.1.192"));

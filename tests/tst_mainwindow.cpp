@@ -2,6 +2,7 @@
 #include "resources/appinfo.h"
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
+#include "tests/support/shown.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -85,8 +86,9 @@ void TestForm1::typeInto(const char *box, const QString &text)
 
 void TestForm1::startsReadyForTheFirstOctet()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("青枢v" QINGSHU_VERSION));
-    QCOMPARE(control<QLabel>("Label15")->text(), QStringLiteral("版本v" QINGSHU_VERSION "  Build 20131114"));
+    QCOMPARE(m_form->windowTitle(), shown("Texts::Version", "青枢v%1").arg(QStringLiteral(QINGSHU_VERSION)));
+    QCOMPARE(control<QLabel>("Label15")->text(),
+        shown("Texts::Version", "版本v%1  Build %2").arg(QStringLiteral(QINGSHU_VERSION), QStringLiteral("20131114")));
     QCOMPARE(m_form->size(), QSize(514, 577));
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QVERIFY(control<QRadioButton>("Option1")->isChecked());
@@ -155,8 +157,8 @@ void TestForm1::zeroCountIsRefusedAsTyped()
     typeInto("Text5", QStringLiteral("0"));
 
     QCOMPARE(m_desktop.messages.size(), 1);
-    QCOMPARE(m_desktop.last().text, QStringLiteral("请输入大于0的子网数！"));
-    QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
+    QCOMPARE(m_desktop.last().text, shown("Texts::MainWindow", "请输入大于0的子网数！"));
+    QCOMPARE(m_desktop.last().title, shown("Texts::MainWindow", "错误！"));
     QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
     QCOMPARE(m_desktop.last().buttons, MessageButtons::Ok);
     QCOMPARE(control("Text5")->text(), QString());
@@ -260,7 +262,7 @@ void TestForm1::enterOnFocusedButtonPressesIt()
 
     control<QPushButton>("Command3")->setFocus();
     QTest::keyClick(control<QPushButton>("Command3"), Qt::Key_Enter);
-    QCOMPARE(m_desktop.last().title, QStringLiteral("本程序此处不减2"));
+    QCOMPARE(m_desktop.last().title, shown("Texts::MainWindow", "本程序此处不减2"));
 }
 
 void TestForm1::tabStopsAtTheChosenOption()
@@ -325,11 +327,11 @@ void TestForm1::rejections_data()
     QTest::addColumn<QStringList>("afterwards");
     QTest::addColumn<QByteArray>("focus");
 
-    const QString enterAddress = QStringLiteral("请输入IP地址");
-    const QString addressInvalid = QStringLiteral("输入的IP不合法！");
-    const QString validAddress = QStringLiteral("请输入合法IP！");
-    const QString aboveZero = QStringLiteral("请输入大于0的子网数！");
-    const QString tooMany = QStringLiteral("输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！");
+    const QString enterAddress = shown("Texts::MainWindow", "请输入IP地址");
+    const QString addressInvalid = shown("Texts::MainWindow", "输入的IP不合法！");
+    const QString validAddress = shown("Texts::MainWindow", "请输入合法IP！");
+    const QString aboveZero = shown("Texts::MainWindow", "请输入大于0的子网数！");
+    const QString tooMany = shown("Texts::MainWindow", "输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！");
 
     QTest::newRow("empty first octet") << QStringList { "", "1", "1", "4" } << enterAddress
                                        << QStringList { "", "1", "1", "4" } << QByteArray("Text1");
@@ -338,11 +340,11 @@ void TestForm1::rejections_data()
     QTest::newRow("empty third octet") << QStringList { "1", "1", "", "4" } << enterAddress
                                        << QStringList { "1", "1", "", "4" } << QByteArray("Text3");
     QTest::newRow("class D empties the address")
-        << QStringList { "224", "1", "1", "4" } << QStringLiteral("D类IP不支持划分子网!")
+        << QStringList { "224", "1", "1", "4" } << shown("Texts::MainWindow", "D类IP不支持划分子网!")
         << QStringList { "", "", "", "4" } << QByteArray("Text1");
-    QTest::newRow("class D upper end") << QStringList { "239", "1", "1", "4" } << QStringLiteral("D类IP不支持划分子网!")
+    QTest::newRow("class D upper end") << QStringList { "239", "1", "1", "4" } << shown("Texts::MainWindow", "D类IP不支持划分子网!")
                                        << QStringList { "", "", "", "4" } << QByteArray("Text1");
-    QTest::newRow("class E") << QStringList { "240", "1", "1", "4" } << QStringLiteral("E类IP不支持划分子网!")
+    QTest::newRow("class E") << QStringList { "240", "1", "1", "4" } << shown("Texts::MainWindow", "E类IP不支持划分子网!")
                              << QStringList { "", "", "", "4" } << QByteArray("Text1");
     QTest::newRow("first octet above 255") << QStringList { "256", "1", "1", "4" } << validAddress
                                            << QStringList { "", "", "", "4" } << QByteArray("Text1");
@@ -394,7 +396,7 @@ void TestForm1::rejections()
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
 
     QCOMPARE(m_desktop.texts(), QStringList { message });
-    QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
+    QCOMPARE(m_desktop.last().title, shown("Texts::MainWindow", "错误！"));
     QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
     QCOMPARE(m_desktop.last().buttons, MessageButtons::Ok);
     for (int i = 0; i < 4; ++i)
@@ -462,18 +464,19 @@ void TestForm1::noteExplainsCounting()
     QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(m_desktop.messages.size(), 1);
     QCOMPARE(m_desktop.last().icon, MessageIcon::Information);
-    QCOMPARE(m_desktop.last().title, QStringLiteral("本程序此处不减2"));
+    QCOMPARE(m_desktop.last().title, shown("Texts::MainWindow", "本程序此处不减2"));
     QCOMPARE(m_desktop.last().text,
-        QStringLiteral("此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。由于IP地址严重不足，"
-                       "所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二"));
+        shown("Texts::MainWindow",
+            "此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。由于IP地址严重不足，"
+            "所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二"));
 }
 
 void TestForm1::copyWithoutListSaysSo()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     QTest::mouseClick(control<QPushButton>("Command4"), Qt::LeftButton);
-    QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("暂无内容可复制！") });
-    QCOMPARE(m_desktop.last().title, QStringLiteral("提示"));
+    QCOMPARE(m_desktop.texts(), QStringList { shown("Texts::MainWindow", "暂无内容可复制！") });
+    QCOMPARE(m_desktop.last().title, shown("Texts::MainWindow", "提示"));
     QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/qttranslations.h"
+#include "startup/language/qttranslations.h"
 
 #include <QApplication>
 #include <QLineEdit>

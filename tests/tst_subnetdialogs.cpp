@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/shown.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
 #include "ui/subnetlist/subnetfinddialog.h"
 
@@ -105,12 +106,14 @@ void TestSubnetDialogs::menuOffersItsItemsOnceListed()
     };
     // Copy needs a selection; everything else needs a list.
     QCOMPARE(items(false),
-        (QStringList { QStringLiteral("复制(&C)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
-            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+        (QStringList { shown("Texts::SubnetList", "复制(&C)"), shown("Texts::SubnetList", "全选(&A)"),
+            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "查找(&F)..."),
+            shown("Texts::SubnetList", "导出表格(&E)") }));
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QCOMPARE(items(true),
-        (QStringList { QStringLiteral("复制(&C) (?)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
-            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+        (QStringList { shown("Texts::SubnetList", "复制(&C)") + QStringLiteral(" (?)"), shown("Texts::SubnetList", "全选(&A)"),
+            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "查找(&F)..."),
+            shown("Texts::SubnetList", "导出表格(&E)") }));
 }
 
 // Copy from the menu copies what was selected; a click elsewhere leaves no selection.
@@ -152,24 +155,24 @@ void TestSubnetDialogs::details_data()
     thirdLine.addKeyClick(Qt::Key_End);
     QTest::newRow("Enter on the third line, octet typed with leading zeros")
         << QStringLiteral("001") << QStringLiteral("4") << thirdLine << false << -1
-        << QStringList { QStringLiteral("第 3 个，共 4 个"), QStringLiteral("192.168.1.128"),
+        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(3).arg(4), QStringLiteral("192.168.1.128"),
                QStringLiteral("192.168.1.129"), QStringLiteral("192.168.1.190"), QStringLiteral("192.168.1.191"),
                QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
     QTest::newRow("menu from the empty line after the list shows the last subnet")
         << QStringLiteral("1") << QStringLiteral("4") << QTestEventList() << true << 4
-        << QStringList { QStringLiteral("第 4 个，共 4 个"), QStringLiteral("192.168.1.192"),
+        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(4).arg(4), QStringLiteral("192.168.1.192"),
                QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"), QStringLiteral("192.168.1.255"),
                QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
     QTestEventList firstLine;
     firstLine.addKeyClick(Qt::Key_Home, Qt::ControlModifier);
     QTest::newRow("menu on the first line of a plan with 2 host bits")
         << QStringLiteral("1") << QStringLiteral("64") << firstLine << true << 0
-        << QStringList { QStringLiteral("第 1 个，共 64 个"), QStringLiteral("192.168.1.0"),
+        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(1).arg(64), QStringLiteral("192.168.1.0"),
                QStringLiteral("192.168.1.1"), QStringLiteral("192.168.1.2"), QStringLiteral("192.168.1.3"),
                QStringLiteral("255.255.255.252 /30"), QStringLiteral("0.0.0.3"), QStringLiteral("2") };
     QTest::newRow("menu on the second line while the caret is after the list")
         << QStringLiteral("1") << QStringLiteral("4") << QTestEventList() << true << 1
-        << QStringList { QStringLiteral("第 2 个，共 4 个"), QStringLiteral("192.168.1.64"),
+        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(2).arg(4), QStringLiteral("192.168.1.64"),
                QStringLiteral("192.168.1.65"), QStringLiteral("192.168.1.126"), QStringLiteral("192.168.1.127"),
                QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
 }
@@ -193,7 +196,7 @@ void TestSubnetDialogs::details()
     auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("子网详情"));
+    QCOMPARE(dialog->windowTitle(), shown("SubnetDetailsDialog", "子网详情"));
     QStringList shown;
     for (const char *name :
         { "Number", "Network", "FirstHost", "LastHost", "Broadcast", "Mask", "Wildcard", "HostCount" })
@@ -254,16 +257,16 @@ void TestSubnetDialogs::find_data()
         << true << QStringLiteral("192.168.1.255") << QStringLiteral("192.168.1.192") << QString();
     QTest::newRow("number 3") << false << QStringLiteral("3") << QStringLiteral("192.168.1.128") << QString();
     QTest::newRow("number 0") << false << QStringLiteral("0") << QString()
-                              << QStringLiteral("子网序号超出范围！请输入 1 到 4 之间的序号。");
+                              << shown("Texts::SubnetList", "子网序号超出范围！请输入 1 到 %1 之间的序号。").arg(4);
     QTest::newRow("number N+1") << true << QStringLiteral("5") << QString()
-                                << QStringLiteral("子网序号超出范围！请输入 1 到 4 之间的序号。");
+                                << shown("Texts::SubnetList", "子网序号超出范围！请输入 1 到 %1 之间的序号。").arg(4);
     QTest::newRow("address just outside the network")
         << false << QStringLiteral("192.168.2.0") << QString()
-        << QStringLiteral("192.168.2.0 不在所划分的网络 192.168.1.0/24 之内！");
+        << shown("Texts::SubnetList", "%1 不在所划分的网络 %2 之内！").arg(QStringLiteral("192.168.2.0"), QStringLiteral("192.168.1.0/24"));
     QTest::newRow("neither") << false << QStringLiteral("abc") << QString()
-                             << QStringLiteral("请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
+                             << shown("Texts::SubnetList", "请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
     QTest::newRow("three octets by the menu") << true << QStringLiteral("192.168.1") << QString()
-                                              << QStringLiteral("请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
+                                              << shown("Texts::SubnetList", "请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
 }
 
 void TestSubnetDialogs::find()
@@ -284,7 +287,7 @@ void TestSubnetDialogs::find()
     auto *dialog = m_form->findChild<SubnetFindDialog *>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("查找"));
+    QCOMPARE(dialog->windowTitle(), shown("SubnetFindDialog", "查找"));
     auto *box = findControl<QLineEdit>(dialog, QStringLiteral("FindText"));
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClicks(box, text);
@@ -299,7 +302,7 @@ void TestSubnetDialogs::find()
         QCOMPARE(list()->caretPosition().column, selected.size());
     } else {
         QCOMPARE(m_desktop.texts(), QStringList { message });
-        QCOMPARE(m_desktop.last().title, QStringLiteral("提示"));
+        QCOMPARE(m_desktop.last().title, shown("Texts::SubnetList", "提示"));
         QCOMPARE(m_desktop.last().icon, MessageIcon::Exclamation);
         QCOMPARE(list()->caretPosition(), (TextPosition { 4, 0 }));
         // The dialog stays, its text ready to be typed over.
@@ -346,13 +349,14 @@ void TestSubnetDialogs::exportTableFromTheMenu()
     withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_E); });
     QCOMPARE(requested.size(), 1);
 
-    QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，是否查看？") });
+    const QString fileName = shown("Texts::Table", "子网划分结果.csv");
+    QCOMPARE(m_desktop.texts(), QStringList { shown("Texts::MainWindow", "表格已保存到当前目录下\\%1，是否查看？").arg(fileName) });
     QVERIFY(m_desktop.openedFiles.isEmpty());
-    QFile table(QDir::current().absoluteFilePath(QStringLiteral("子网划分结果.csv")));
+    QFile table(QDir::current().absoluteFilePath(fileName));
     QVERIFY(table.open(QIODevice::ReadOnly));
     QCOMPARE(table.readLine(),
         QByteArray("\xEF\xBB\xBF")
-            + QStringLiteral("序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码\r\n").toUtf8());
+            + shown("Texts::Table", "序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码").toUtf8() + "\r\n");
 }
 
 void TestSubnetDialogs::lineToolTips_data()
@@ -360,8 +364,8 @@ void TestSubnetDialogs::lineToolTips_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("tip");
 
-    QTest::newRow("first line") << 0 << QStringLiteral("192.168.1.1 – 192.168.1.62，广播 192.168.1.63");
-    QTest::newRow("last line") << 3 << QStringLiteral("192.168.1.193 – 192.168.1.254，广播 192.168.1.255");
+    QTest::newRow("first line") << 0 << shown("Texts::SubnetList", "%1 – %2，广播 %3").arg(QStringLiteral("192.168.1.1"), QStringLiteral("192.168.1.62"), QStringLiteral("192.168.1.63"));
+    QTest::newRow("last line") << 3 << shown("Texts::SubnetList", "%1 – %2，广播 %3").arg(QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"), QStringLiteral("192.168.1.255"));
     QTest::newRow("empty line after the list") << 4 << QString();
 }
 

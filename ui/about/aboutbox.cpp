@@ -32,7 +32,8 @@ AboutBox::AboutBox(Desktop &desktop, UpdateChecker &updateChecker, QWidget *pare
 
     showMakerDetails();
     // The version text is the build's; the form's is only for the designer.
-    ui->lblVersion->setText(Texts::Version::AboutLabel.toString());
+    namespace V = Texts::Version;
+    ui->lblVersion->setText(V::AboutLabel.toString().arg(V::Number, V::Build));
     makeSiteLink(ui->Label2, m_desktop, SiteConfig::HomeUrl);
     connect(ui->Command2, &QPushButton::clicked, this, &AboutBox::checkForUpdate);
     connect(ui->Command3, &QPushButton::clicked, this, &QWidget::close);
@@ -44,8 +45,8 @@ void AboutBox::showMakerDetails()
 {
     namespace T = Texts::Maker;
     ui->lblDisclaimer->setText(T::RightsNotice.toString().arg(SiteConfig::Maker));
-    ui->Label1->setText(T::EmailLabel.toString() + SiteConfig::Email.toString());
-    ui->Label2->setText(T::SiteLabel.toString() + QUrl(SiteConfig::HomeUrl.toString()).host());
+    ui->Label1->setText(T::EmailLabel.toString().arg(SiteConfig::Email));
+    ui->Label2->setText(T::SiteLabel.toString().arg(QUrl(SiteConfig::HomeUrl.toString()).host()));
 }
 
 void AboutBox::checkForUpdate()

@@ -36,7 +36,7 @@ void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
     const QPointer<QWidget> parent(messageParent);
     if (!m_enabled) {
         if (mode == CheckMode::Interactive)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::CheckOff);
+            m_desktop.inform(parent, MessageIcon::Information, T::Title.toString(), T::CheckOff.toString());
         return;
     }
     const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
@@ -53,11 +53,11 @@ void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
     switch (outcome) {
     case net::UpdateOutcome::NoNetwork:
         if (tell)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNetwork);
+            m_desktop.inform(parent, MessageIcon::Information, T::Title.toString(), T::NoNetwork.toString());
         break;
     case net::UpdateOutcome::SameVersion:
         if (tell)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNewVersion);
+            m_desktop.inform(parent, MessageIcon::Information, T::Title.toString(), T::NoNewVersion.toString());
         break;
     case net::UpdateOutcome::NewVersion:
         showPrompt();

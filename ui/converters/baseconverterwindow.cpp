@@ -58,7 +58,7 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
     ui->Text2->raise();
     ConverterWindow::skipWhileCovered(ui->Text3, ui->Text1);
     ConverterWindow::skipWhileCovered(ui->Text4, ui->Text2);
-    boundTexts({ ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, m_desktop, Texts::BaseConverterWindow::InputErrorTitle);
+    boundTexts({ ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, m_desktop, Texts::BaseConverterWindow::InputErrorTitle.toString());
 
     KeyFilters::filterTypedCharacters(ui->Text1, this);
     KeyFilters::filterTypedCharacters(ui->Text2, this);
@@ -116,11 +116,11 @@ void BaseConverterWindow::convert()
 {
     namespace T = Texts::BaseConverterWindow;
     if (ui->Text1->text().size() > DecimalLengthLimit) {
-        rejectInput(ui->Option1, ui->Text1, T::DecimalTooLong);
+        rejectInput(ui->Option1, ui->Text1, T::DecimalTooLong.toString());
         return;
     }
     if (ui->Text2->text().size() > BinaryLengthLimit) {
-        rejectInput(ui->Option2, ui->Text2, T::BinaryTooLong);
+        rejectInput(ui->Option2, ui->Text2, T::BinaryTooLong.toString());
         return;
     }
     if (ui->Option1->isChecked() && ui->Text1->text().isEmpty())
@@ -131,7 +131,7 @@ void BaseConverterWindow::convert()
     if (ui->Option1->isChecked()) {
         const std::optional<std::int32_t> value = wholeDecimal(ui->Text1->text());
         if (!value) {
-            rejectInput(ui->Option1, ui->Text1, T::DecimalNotNumber);
+            rejectInput(ui->Option1, ui->Text1, T::DecimalNotNumber.toString());
             return;
         }
         ui->Text4->setText(QString::fromStdString(arith::toBinaryDigits(*value)));
@@ -142,7 +142,7 @@ void BaseConverterWindow::convert()
         const std::optional<std::int32_t> value
             = isBinaryInput(ui->Text2->text()) ? arith::fromBinaryDigits(ui->Text2->text().toStdString()) : std::nullopt;
         if (!value) {
-            rejectInput(ui->Option2, ui->Text2, T::BinaryNotDigits);
+            rejectInput(ui->Option2, ui->Text2, T::BinaryNotDigits.toString());
             return;
         }
         ui->Text3->setText(QString::number(*value));
@@ -150,10 +150,10 @@ void BaseConverterWindow::convert()
     }
 }
 
-void BaseConverterWindow::rejectInput(QRadioButton *option, QLineEdit *input, QStringView message)
+void BaseConverterWindow::rejectInput(QRadioButton *option, QLineEdit *input, const QString &message)
 {
     showOwnMessage(
-        [&] { m_desktop.inform(this, MessageIcon::Exclamation, Texts::BaseConverterWindow::InputErrorTitle, message); });
+        [&] { m_desktop.inform(this, MessageIcon::Exclamation, Texts::BaseConverterWindow::InputErrorTitle.toString(), message); });
     if (!option->isChecked()) {
         option->setChecked(true);
         if (option == ui->Option1)

@@ -35,7 +35,7 @@ private:
     void convert();
     // Shows the message, then empties the row's input and puts the focus there, selecting the
     // row first when it is not the chosen one (a disabled box cannot take the focus).
-    void rejectInput(QRadioButton *option, QLineEdit *input, QStringView message);
+    void rejectInput(QRadioButton *option, QLineEdit *input, const QString &message);
     void clearAll();
 
     std::unique_ptr<Ui::Form3> ui;

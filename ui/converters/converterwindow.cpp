@@ -75,7 +75,7 @@ bool ConverterBase::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void ConverterBase::boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop, QStringView title)
+void ConverterBase::boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop, const QString &title)
 {
     const QString message = Texts::Input::TooLong.toString().arg(BoundedText::ConverterLength);
     for (QLineEdit *box : boxes) {

@@ -73,7 +73,7 @@ protected:
     virtual void selectFirstRow() = 0;
     // Bounds the boxes' texts (BoundedText::ConverterLength); a longer paste is cut and the
     // user told under title.
-    void boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop, QStringView title);
+    void boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop, const QString &title);
     // Shows a message of the window's own; coming back from it is no visit.
     template <typename ShowMessage>
     void showOwnMessage(ShowMessage show)

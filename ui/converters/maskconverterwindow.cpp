@@ -91,7 +91,7 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
         ConverterWindow::skipWhileCovered(results.binary[octet], inputs.binary[octet]);
     }
     ConverterWindow::skipWhileCovered(results.prefixLength, inputs.prefixLength);
-    boundTexts(inputs.all() + results.all(), m_desktop, Texts::MaskConverterWindow::ErrorTitle);
+    boundTexts(inputs.all() + results.all(), m_desktop, Texts::MaskConverterWindow::ErrorTitle.toString());
     connectInputBoxes();
 
     makeOptionGroup({ ui->Option1, ui->Option2, ui->Option3 });
@@ -201,7 +201,8 @@ void MaskConverterWindow::convert()
     case arith::MaskConversionOutcome::PrefixLengthMissing:
         showOwnMessage([this] {
             m_desktop.inform(
-                this, MessageIcon::Exclamation, Texts::MaskConverterWindow::ErrorTitle, Texts::MaskConverterWindow::PrefixLengthMissing);
+                this, MessageIcon::Exclamation, Texts::MaskConverterWindow::ErrorTitle.toString(),
+                Texts::MaskConverterWindow::PrefixLengthMissing.toString());
         });
         return;
     case arith::MaskConversionOutcome::Converted:

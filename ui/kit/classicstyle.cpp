@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/classicstyle.h"
 
+#include "ui/kit/chinesefaces.h"
 #include "ui/kit/focusmarks.h"
 #include "ui/kit/fonts.h"
 #include "ui/kit/messageicons.h"
@@ -24,7 +25,6 @@ constexpr int CaptionLeft = 8;
 // ...and the border line stops this far short of it on either side.
 constexpr int CaptionGap = 2;
 
-const QString ChineseFace = QStringLiteral("Noto Sans CJK SC");
 constexpr int DefaultPointSize = 9;
 
 // The top border line runs through the middle of the caption's line.
@@ -104,6 +104,7 @@ ClassicStyle::ClassicStyle()
 void ClassicStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
+    useChineseFaceOfForm(widget);
     auto *label = qobject_cast<QLabel *>(widget);
     if (!label || !isFormLabel(label))
         return;
@@ -295,7 +296,7 @@ void installClassicLook()
     // Set after the style, which would otherwise bring its own; a palette set by the program
     // also outlasts a theme change of the desktop.
     QApplication::setPalette(classicPalette());
-    QFont font(ChineseFace);
+    QFont font(defaultChineseFace());
     font.setPointSize(DefaultPointSize);
     QApplication::setFont(font);
 }

@@ -47,6 +47,7 @@ private:
 // (window face, white boxes, black text, blue highlight, pale yellow tooltips) whatever the
 // desktop's theme, and the Simplified Chinese
 // face of the CJK fonts at 9 points as the default font, whatever the locale, so Chinese
-// text never falls back to the Japanese forms of the same characters. Call it once the
+// text never falls back to the Japanese forms of the same characters; the Traditional faces
+// instead, for the forms as well, under Traditional glyphs (ui/kit/chinesefaces.h). Call it once the
 // application object exists, before the first window is made; safe to call more than once.
 void installClassicLook();

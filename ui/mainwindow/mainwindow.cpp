@@ -37,7 +37,7 @@ constexpr int OctetAdvanceLength = 3;
 // Listing more subnets than this asks the user first.
 constexpr double AskAboveCount = 500;
 
-QStringView rejectionMessage(arith::PlanRejection rejection)
+QString rejectionMessage(arith::PlanRejection rejection)
 {
     using arith::PlanRejection;
     namespace T = Texts::MainWindow;
@@ -47,20 +47,20 @@ QStringView rejectionMessage(arith::PlanRejection rejection)
     case PlanRejection::FirstOctetEmpty:
     case PlanRejection::SecondOctetEmpty:
     case PlanRejection::ThirdOctetEmpty:
-        return T::EnterAddress;
+        return T::EnterAddress.toString();
     case PlanRejection::ClassD:
-        return T::ClassDNotSupported;
+        return T::ClassDNotSupported.toString();
     case PlanRejection::ClassE:
-        return T::ClassENotSupported;
+        return T::ClassENotSupported.toString();
     case PlanRejection::FirstOctetInvalid:
-        return T::EnterValidAddress;
+        return T::EnterValidAddress.toString();
     case PlanRejection::SecondOctetInvalid:
     case PlanRejection::ThirdOctetInvalid:
-        return T::AddressInvalid;
+        return T::AddressInvalid.toString();
     case PlanRejection::CountInvalid:
-        return T::CountAboveZero;
+        return T::CountAboveZero.toString();
     case PlanRejection::TooManySubnets:
-        return T::TooManySubnets;
+        return T::TooManySubnets.toString();
     }
     return {};
 }
@@ -102,8 +102,9 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     presentAsAlert(ui->Label10);
     showMakerDetails();
     // The version texts are the build's; the form's are only for the designer.
-    setWindowTitle(Texts::Version::MainWindowTitle.toString());
-    ui->Label15->setText(Texts::Version::MainWindowLabel.toString());
+    namespace V = Texts::Version;
+    setWindowTitle(V::MainWindowTitle.toString().arg(V::Number));
+    ui->Label15->setText(V::MainWindowLabel.toString().arg(V::Number, V::Build));
     connectInputBoxes();
 
     connect(ui->Command1, &QPushButton::clicked, this, &MainWindow::calculate);
@@ -131,12 +132,12 @@ void MainWindow::showMakerDetails()
 {
     const QString home = SiteConfig::HomeUrl.toString();
     const QString shownAddress = QUrl(home).host();
-    ui->Frame3->setTitle(Texts::Maker::Credit.toString().arg(SiteConfig::Maker));
+    ui->Frame3->setTitle(Texts::Maker::Credit.toString().arg(Texts::Version::Number, SiteConfig::Maker));
     // Without a name of its own a frame inside a frame is announced by the outer one's title.
     ui->Frame3->setAccessibleName(ui->Frame3->title());
-    ui->Label18->setText(Texts::Maker::EmailLabel.toString() + SiteConfig::Email.toString());
+    ui->Label18->setText(Texts::Maker::EmailLabel.toString().arg(SiteConfig::Email));
     ui->Label17->setText(shownAddress);
-    ui->Label17->setToolTip(Texts::Maker::VisitTooltip.toString() + shownAddress);
+    ui->Label17->setToolTip(Texts::Maker::VisitTooltip.toString().arg(shownAddress));
 }
 
 void MainWindow::connectInputBoxes()
@@ -146,7 +147,7 @@ void MainWindow::connectInputBoxes()
     // An octet's text goes into every line of the list, so it is bounded where it is entered.
     for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3 }) {
         BoundedText::bound(box, BoundedText::OctetLength, [this] {
-            m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle,
+            m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle.toString(),
                 Texts::Input::TooLong.toString().arg(BoundedText::OctetLength));
         });
     }
@@ -228,7 +229,8 @@ void MainWindow::countChanged()
     if (ui->Text5->text().isEmpty())
         ui->Text5->setFocus();
     if (ui->Text5->text() == QLatin1String("0")) {
-        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle, Texts::MainWindow::CountAboveZero);
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle.toString(),
+            Texts::MainWindow::CountAboveZero.toString());
         ui->Text5->clear();
     }
 }
@@ -261,7 +263,7 @@ void MainWindow::listSubnets(
     arith::OctetTexts octets, arith::AddressClass addressClass, int subnetBits, std::string_view count)
 {
     const std::optional<double> requested = arith::toReal(count);
-    if (requested && *requested > AskAboveCount && !m_desktop.ask(this, Texts::MainWindow::ListAllQuestion))
+    if (requested && *requested > AskAboveCount && !m_desktop.ask(this, Texts::MainWindow::ListAllQuestion.toString()))
         return;
     ui->Text12->setList(arith::SubnetList(std::move(octets), addressClass, subnetBits));
 }
@@ -270,7 +272,7 @@ void MainWindow::reject(arith::PlanRejection rejection)
 {
     const arith::RejectionResponse response = arith::responseTo(rejection);
     if (response.hasMessage)
-        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle, rejectionMessage(rejection));
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle.toString(), rejectionMessage(rejection));
     if (response.emptiesOctets) {
         ui->Text1->clear();
         ui->Text2->clear();
@@ -317,27 +319,29 @@ void MainWindow::clearInput()
 
 void MainWindow::showNote()
 {
-    m_desktop.inform(this, MessageIcon::Information, Texts::MainWindow::NoteTitle, Texts::MainWindow::Note);
+    namespace T = Texts::MainWindow;
+    m_desktop.inform(this, MessageIcon::Information, T::NoteTitle.toString(), T::Note.toString());
 }
 
 void MainWindow::copyList()
 {
+    namespace T = Texts::MainWindow;
     if (ui->Text12->isEmpty()) {
-        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle, Texts::MainWindow::NothingToCopy);
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle.toString(), T::NothingToCopy.toString());
         return;
     }
     // The clipboard keeps its own copy of the list model; the text is made when pasted.
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setMimeData(new SubnetListMimeData(ui->Text12->list()));
-    m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::SuccessTitle, Texts::MainWindow::Copied);
+    m_desktop.inform(this, MessageIcon::Exclamation, T::SuccessTitle.toString(), T::Copied.toString());
 }
 
 void MainWindow::saveReport()
 {
     namespace T = Texts::MainWindow;
     if (ui->Text6->text().isEmpty()) {
-        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle.toString(), T::NothingToSave.toString());
         return;
     }
     const report::ReportFields fields {
@@ -353,20 +357,19 @@ void MainWindow::saveReport()
         ui->Text12->list(),
     };
     // Saved relative to the working directory itself; only the viewer needs its path.
-    offerSavedFile(m_desktop, this, report::writeReport(Texts::Report::FileName.toString(), fields), ReportTexts,
-        [&] { return m_desktop.openTextFile(QDir::current().absoluteFilePath(Texts::Report::FileName.toString())); });
+    const SavedFileTexts texts = reportTexts();
+    offerSavedFile(m_desktop, this, report::writeReport(texts.fileName, fields), texts,
+        [&] { return m_desktop.openTextFile(QDir::current().absoluteFilePath(texts.fileName)); });
 }
 
 void MainWindow::exportTable()
 {
     namespace T = Texts::MainWindow;
     if (ui->Text12->isEmpty()) {
-        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
+        m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle.toString(), T::NothingToSave.toString());
         return;
     }
-    const QString question = tableQuestion(ui->Text12->list().count());
-    SavedFileTexts texts = TableTexts;
-    texts.openQuestion = question;
-    offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()), texts,
-        [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
+    const SavedFileTexts texts = tableTexts(ui->Text12->list().count());
+    offerSavedFile(m_desktop, this, report::writeTable(texts.fileName, ui->Text12->list()), texts,
+        [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(texts.fileName)); });
 }

@@ -4,68 +4,58 @@
 #include "resources/texts.h"
 #include "ui/kit/desktop.h"
 
-const SavedFileTexts ReportTexts {
-    Texts::Report::FileName,
-    Texts::MainWindow::SaveFailedReadOnly,
-    Texts::MainWindow::SaveFailedCannotWrite,
-    Texts::MainWindow::SaveFailedInPlace,
-    Texts::MainWindow::OpenReportQuestion,
-    Texts::MainWindow::ViewerFailed,
-};
-
-const SavedFileTexts TableTexts {
-    Texts::Table::FileName,
-    Texts::MainWindow::TableFailedReadOnly,
-    Texts::MainWindow::TableFailedCannotWrite,
-    Texts::MainWindow::TableFailedInPlace,
-    Texts::MainWindow::OpenTableQuestion,
-    Texts::MainWindow::TableViewerFailed,
-};
-
 namespace {
 
-QString saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
+QString saveFailureMessage(report::SaveError error, const QString &fileName)
 {
     namespace T = Texts::MainWindow;
     switch (error) {
     case report::SaveError::ReadOnlyFile:
-        return texts.readOnly.toString();
+        return T::SaveFailedReadOnly.toString().arg(fileName);
     case report::SaveError::CannotCreate:
         return T::SaveFailedCannotCreate.toString();
     case report::SaveError::CannotWrite:
-        return texts.cannotWrite.toString();
+        return T::SaveFailedCannotWrite.toString().arg(fileName);
     case report::SaveError::CannotWriteInPlace:
-        return texts.cannotWriteInPlace.toString();
+        return T::SaveFailedInPlace.toString().arg(fileName);
     case report::SaveError::DirectoryOfThatName:
-        return T::SaveFailedDirectoryOfThatName.toString().arg(texts.fileName);
+        return T::SaveFailedDirectoryOfThatName.toString().arg(fileName);
     case report::SaveError::NotRegularFile:
-        return T::SaveFailedNotRegularFile.toString().arg(texts.fileName);
+        return T::SaveFailedNotRegularFile.toString().arg(fileName);
     case report::SaveError::ForeignLink:
-        return T::SaveFailedForeignLink.toString().arg(texts.fileName);
+        return T::SaveFailedForeignLink.toString().arg(fileName);
     case report::SaveError::DirectoryGone:
         return T::SaveFailedDirectoryGone.toString();
     }
-    return texts.cannotWrite.toString();
+    return T::SaveFailedCannotWrite.toString().arg(fileName);
 }
 
 } // namespace
 
-QString tableQuestion(std::int64_t subnets)
+SavedFileTexts reportTexts()
 {
+    namespace T = Texts::MainWindow;
+    const QString fileName = Texts::Report::FileName.toString();
+    return { fileName, T::OpenReportQuestion.toString().arg(fileName), T::ViewerFailed.toString().arg(fileName) };
+}
+
+SavedFileTexts tableTexts(std::int64_t subnets)
+{
+    namespace T = Texts::MainWindow;
     constexpr std::int64_t SheetRows = 1048576;
     const std::int64_t rows = subnets + 1;
-    if (rows <= SheetRows)
-        return Texts::MainWindow::OpenTableQuestion.toString();
-    return Texts::MainWindow::OpenLongTableQuestion.toString().arg(rows);
+    const QString fileName = Texts::Table::FileName.toString();
+    const QString question = rows <= SheetRows ? T::OpenTableQuestion.toString().arg(fileName)
+                                               : T::OpenLongTableQuestion.toString().arg(fileName, QString::number(rows));
+    return { fileName, question, T::TableViewerFailed.toString().arg(fileName) };
 }
 
 void offerSavedFile(Desktop &desktop, QWidget *parent, std::optional<report::SaveError> error,
     const SavedFileTexts &texts, const std::function<bool()> &open)
 {
-    namespace T = Texts::MainWindow;
+    const QString title = Texts::MainWindow::ErrorTitle.toString();
     if (error)
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error, texts));
+        desktop.inform(parent, MessageIcon::Exclamation, title, saveFailureMessage(*error, texts.fileName));
     else if (desktop.ask(parent, texts.openQuestion) && !open())
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, texts.viewerFailed);
+        desktop.inform(parent, MessageIcon::Exclamation, title, texts.viewerFailed);
 }
-

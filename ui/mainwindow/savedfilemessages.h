@@ -7,7 +7,6 @@
 #include "report/savefile.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <cstdint>
 #include <functional>
@@ -16,22 +15,19 @@
 class Desktop;
 class QWidget;
 
-// The messages of saving one of the files in the working directory.
+// The name of one of the files saved in the working directory and what is said of it, in the
+// language of the interface.
 struct SavedFileTexts {
-    QStringView fileName;
-    QStringView readOnly;
-    QStringView cannotWrite;
-    QStringView cannotWriteInPlace;
-    QStringView openQuestion;
-    QStringView viewerFailed;
+    QString fileName;
+    QString openQuestion;
+    QString viewerFailed;
 };
 
-extern const SavedFileTexts ReportTexts;
-extern const SavedFileTexts TableTexts;
-
-// The question after saving the table of that many subnets: spreadsheets show 1,048,576 rows,
-// the header row among them, and drop the rest unasked, so a longer table says so.
-QString tableQuestion(std::int64_t subnets);
+// The report's.
+SavedFileTexts reportTexts();
+// The table's, with that many subnets: spreadsheets show 1,048,576 rows, the header row among
+// them, and drop the rest unasked, so the question about a longer table says so.
+SavedFileTexts tableTexts(std::int64_t subnets);
 
 // After a save: the failure's message, or the question whether to open the file, which
 // open then opens.

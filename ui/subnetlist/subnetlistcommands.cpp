@@ -117,7 +117,7 @@ void SubnetListView::find(const QString &text)
         break;
     }
     if (m_desktop)
-        m_desktop->inform(m_findDialog, MessageIcon::Exclamation, T::FindMessageTitle, message);
+        m_desktop->inform(m_findDialog, MessageIcon::Exclamation, T::FindMessageTitle.toString(), message);
 }
 
 bool SubnetListView::viewportEvent(QEvent *event)

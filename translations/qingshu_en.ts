@@ -1,0 +1,880 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>青枢</source>
+        <translation>Qingshu</translation>
+    </message>
+    <message>
+        <source>子网掩码转换器</source>
+        <translation>Mask converter</translation>
+    </message>
+    <message>
+        <source>二进制·十进制转换器</source>
+        <translation>Binary/decimal</translation>
+    </message>
+    <message>
+        <source>输入IP以及子网个数</source>
+        <translation>IP address and subnets</translation>
+    </message>
+    <message>
+        <source>第一段</source>
+        <translation>First octet</translation>
+    </message>
+    <message>
+        <source>第二段</source>
+        <translation>Second octet</translation>
+    </message>
+    <message>
+        <source>第三段</source>
+        <translation>Third octet</translation>
+    </message>
+    <message>
+        <source>第四段</source>
+        <translation>Fourth octet</translation>
+    </message>
+    <message>
+        <source>要划分的子网数为：</source>
+        <translation>Subnets wanted:</translation>
+    </message>
+    <message>
+        <source>子网数</source>
+        <translation>Number of subnets</translation>
+    </message>
+    <message>
+        <source>←请输入！</source>
+        <translation>←Enter it!</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>划分后的子网掩码</source>
+        <translation>Subnet mask after division</translation>
+    </message>
+    <message>
+        <source>网络地址</source>
+        <translation>Network address</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>is</translation>
+    </message>
+    <message>
+        <source>地址类别</source>
+        <translation>Address class</translation>
+    </message>
+    <message>
+        <source>类IP地址</source>
+        <translation>class</translation>
+    </message>
+    <message>
+        <source>划分后的子网掩码为：</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>每网段最多主机数为：</source>
+        <translation>Hosts per subnet:</translation>
+    </message>
+    <message>
+        <source>每网段最多主机数</source>
+        <translation>Hosts per subnet</translation>
+    </message>
+    <message>
+        <source>以下是所有子网</source>
+        <translation>All subnets</translation>
+    </message>
+    <message>
+        <source>子网列表</source>
+        <translation>Subnet list</translation>
+    </message>
+    <message>
+        <source>划分后的子网信息：</source>
+        <translation>Subnet figures:</translation>
+    </message>
+    <message>
+        <source>子网位数：</source>
+        <translation>Subnet bits</translation>
+    </message>
+    <message>
+        <source>子网位数</source>
+        <translation>Subnet bits</translation>
+    </message>
+    <message>
+        <source>子网最多：</source>
+        <translation>Subnets</translation>
+    </message>
+    <message>
+        <source>子网最多</source>
+        <translation>Most subnets</translation>
+    </message>
+    <message>
+        <source>注!</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>主机位数：</source>
+        <translation>Host bits</translation>
+    </message>
+    <message>
+        <source>主机位数</source>
+        <translation>Host bits</translation>
+    </message>
+    <message>
+        <source>主机最多：</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <source>主机最多</source>
+        <translation>Most hosts</translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>保存结果</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>关  于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>子网掩码转换器</source>
+        <translation>Subnet mask converter</translation>
+    </message>
+    <message>
+        <source>十进制掩码第一段</source>
+        <translation>Decimal mask, first octet</translation>
+    </message>
+    <message>
+        <source>十进制掩码第二段</source>
+        <translation>Decimal mask, second octet</translation>
+    </message>
+    <message>
+        <source>十进制掩码第三段</source>
+        <translation>Decimal mask, third octet</translation>
+    </message>
+    <message>
+        <source>十进制掩码第四段</source>
+        <translation>Decimal mask, fourth octet</translation>
+    </message>
+    <message>
+        <source>二进制掩码第一段</source>
+        <translation>Binary mask, first octet</translation>
+    </message>
+    <message>
+        <source>二进制掩码第二段</source>
+        <translation>Binary mask, second octet</translation>
+    </message>
+    <message>
+        <source>二进制掩码第三段</source>
+        <translation>Binary mask, third octet</translation>
+    </message>
+    <message>
+        <source>二进制掩码第四段</source>
+        <translation>Binary mask, fourth octet</translation>
+    </message>
+    <message>
+        <source>掩码1的位数</source>
+        <translation>Prefix length</translation>
+    </message>
+    <message>
+        <source>您输入下列3行的任意一行，即可计算出另外两行</source>
+        <translation>Fill in any one of the 3 rows to get the other two</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>十进制子网掩码：</source>
+        <translation>Decimal mask:</translation>
+    </message>
+    <message>
+        <source>二进制子网掩码：</source>
+        <translation>Binary mask:</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>十进制掩码第一段结果</source>
+        <translation>Decimal mask, first octet, result</translation>
+    </message>
+    <message>
+        <source>十进制掩码第二段结果</source>
+        <translation>Decimal mask, second octet, result</translation>
+    </message>
+    <message>
+        <source>十进制掩码第三段结果</source>
+        <translation>Decimal mask, third octet, result</translation>
+    </message>
+    <message>
+        <source>十进制掩码第四段结果</source>
+        <translation>Decimal mask, fourth octet, result</translation>
+    </message>
+    <message>
+        <source>二进制掩码第一段结果</source>
+        <translation>Binary mask, first octet, result</translation>
+    </message>
+    <message>
+        <source>二进制掩码第二段结果</source>
+        <translation>Binary mask, second octet, result</translation>
+    </message>
+    <message>
+        <source>二进制掩码第三段结果</source>
+        <translation>Binary mask, third octet, result</translation>
+    </message>
+    <message>
+        <source>二进制掩码第四段结果</source>
+        <translation>Binary mask, fourth octet, result</translation>
+    </message>
+    <message>
+        <source>掩码1的位数结果</source>
+        <translation>Prefix length, result</translation>
+    </message>
+    <message>
+        <source>子网掩码1的位数：</source>
+        <translation>Prefix length:</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>二进制&amp;十进制转换器</source>
+        <translation>Binary &amp; decimal converter</translation>
+    </message>
+    <message>
+        <source>十进制数</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>二进制数</source>
+        <translation>Binary number</translation>
+    </message>
+    <message>
+        <source>请输入任意一种进制，将会转换成另一种进制</source>
+        <translation>Enter a number in one base to get the other</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>十进制：</source>
+        <translation>Decimal:</translation>
+    </message>
+    <message>
+        <source>二进制：</source>
+        <translation>Binary:</translation>
+    </message>
+    <message>
+        <source>十进制数结果</source>
+        <translation>Decimal number, result</translation>
+    </message>
+    <message>
+        <source>二进制数结果</source>
+        <translation>Binary number, result</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>检查新版本</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <source>检查到新版本，是否立刻下载？</source>
+        <translation>A new version is out. Get it?</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Get it</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SubnetDetailsDialog</name>
+    <message>
+        <source>子网详情</source>
+        <translation>Subnet details</translation>
+    </message>
+    <message>
+        <source>子网序号：</source>
+        <translation>Subnet:</translation>
+    </message>
+    <message>
+        <source>子网序号</source>
+        <translation>Subnet number</translation>
+    </message>
+    <message>
+        <source>网络地址：</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>网络地址</source>
+        <translation>Network address</translation>
+    </message>
+    <message>
+        <source>第一个可用地址：</source>
+        <translation>First usable:</translation>
+    </message>
+    <message>
+        <source>第一个可用地址</source>
+        <translation>First usable address</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址：</source>
+        <translation>Last usable:</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址</source>
+        <translation>Last usable address</translation>
+    </message>
+    <message>
+        <source>广播地址：</source>
+        <translation>Broadcast:</translation>
+    </message>
+    <message>
+        <source>广播地址</source>
+        <translation>Broadcast address</translation>
+    </message>
+    <message>
+        <source>子网掩码：</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>反掩码：</source>
+        <translation>Wildcard mask:</translation>
+    </message>
+    <message>
+        <source>反掩码</source>
+        <translation>Wildcard mask</translation>
+    </message>
+    <message>
+        <source>可用主机数：</source>
+        <translation>Usable hosts:</translation>
+    </message>
+    <message>
+        <source>可用主机数</source>
+        <translation>Usable hosts</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SubnetFindDialog</name>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>IP地址或子网序号(&amp;N)：</source>
+        <translation>IP address or subnet &amp;number:</translation>
+    </message>
+    <message>
+        <source>如 192.168.1.10 或 3</source>
+        <translation>such as 192.168.1.10 or 3</translation>
+    </message>
+    <message>
+        <source>IP地址或子网序号</source>
+        <translation>IP address or subnet number</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Tamrell</source>
+        <translation>Tamrell</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::BaseConverterWindow</name>
+    <message>
+        <source>输入有误！</source>
+        <translation>Invalid input!</translation>
+    </message>
+    <message>
+        <source>十进制最大支持到999999999，请重新输入!</source>
+        <translation>Decimal numbers go up to 999999999 only. Please enter another one!</translation>
+    </message>
+    <message>
+        <source>二进制最大支持到111011100110101100100111111111，请重新输入!</source>
+        <translation>Binary numbers go up to 111011100110101100100111111111 only. Please enter another one!</translation>
+    </message>
+    <message>
+        <source>十进制只能输入0到999999999之间的整数，请重新输入!</source>
+        <translation>Decimal takes whole numbers from 0 to 999999999 only. Please enter another one!</translation>
+    </message>
+    <message>
+        <source>二进制只能输入0、1、`和a，请重新输入!</source>
+        <extracomment>The box takes the characters 0, 1, ` and a, as the classic program did.</extracomment>
+        <translation>Binary takes 0, 1, ` and a only. Please enter another one!</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::CommandLine</name>
+    <message>
+        <source>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
+用法：qingshu [--help | --version] [--language zh_CN|zh_TW|en]
+</source>
+        <extracomment>The options and the language names stay as they are; each line ends with a line break.</extracomment>
+        <translation>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
+</translation>
+    </message>
+    <message>
+        <source>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+主类IPv4子网划分工具（图形界面）。
+
+  --help     print this help and exit / 显示本帮助并退出
+  --version  print the version and exit / 显示版本并退出
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次运行的界面语言
+
+Started without options, it opens its main window. See man qingshu.
+不带选项启动时打开主窗口。详见 man qingshu。
+</source>
+        <extracomment>Printed after the usage lines by --help.</extracomment>
+        <translation>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run
+
+Started without options, it opens its main window. See man qingshu.
+</translation>
+    </message>
+    <message>
+        <source>qingshu (青枢) %1 Build %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+</source>
+        <extracomment>%1 is the version, %2 the build.</extracomment>
+        <translation>qingshu (Qingshu) %1 Build %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+</translation>
+    </message>
+    <message>
+        <source>qingshu: unknown option / 未知选项: </source>
+        <translation>qingshu: unknown option: </translation>
+    </message>
+    <message>
+        <source>qingshu: unexpected argument / 多余的参数: </source>
+        <translation>qingshu: unexpected argument: </translation>
+    </message>
+    <message>
+        <source>qingshu: unknown language / 未知的语言: </source>
+        <extracomment>Followed by the language asked for with --language.</extracomment>
+        <translation>qingshu: unknown language: </translation>
+    </message>
+    <message>
+        <source>qingshu: no language given / 缺少语言: </source>
+        <extracomment>Followed by --language, given without a language.</extracomment>
+        <translation>qingshu: no language given: </translation>
+    </message>
+    <message>
+        <source>qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, but no display could be opened.
+</source>
+        <translation>qingshu: Qingshu needs a graphical desktop, but no display could be opened.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Input</name>
+    <message>
+        <source>输入的内容过长，只保留了前%1个字符！</source>
+        <extracomment>%1 is the number of characters the box kept.</extracomment>
+        <translation>The text is too long; only its first %1 characters were kept!</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::MainWindow</name>
+    <message>
+        <source>错误！</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>本程序此处不减2</source>
+        <extracomment>The title of the note on not subtracting 2 from the number of subnets.</extracomment>
+        <translation>No subtracting 2 here</translation>
+    </message>
+    <message>
+        <source>请输入IP地址</source>
+        <translation>Please enter an IP address</translation>
+    </message>
+    <message>
+        <source>D类IP不支持划分子网!</source>
+        <translation>Class D addresses cannot be divided into subnets!</translation>
+    </message>
+    <message>
+        <source>E类IP不支持划分子网!</source>
+        <translation>Class E addresses cannot be divided into subnets!</translation>
+    </message>
+    <message>
+        <source>请输入合法IP！</source>
+        <translation>Please enter a valid IP address!</translation>
+    </message>
+    <message>
+        <source>输入的IP不合法！</source>
+        <translation>The IP address is not valid!</translation>
+    </message>
+    <message>
+        <source>输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！</source>
+        <translation>Too many subnets! Divided that far, no subnet would have a usable host. Please enter a smaller number!</translation>
+    </message>
+    <message>
+        <source>请输入大于0的子网数！</source>
+        <translation>Please enter a number of subnets greater than 0!</translation>
+    </message>
+    <message>
+        <source>此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。由于IP地址严重不足，所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二</source>
+        <translation>About subtracting 2: the RFCs once ruled out the subnets whose subnet bits are all 0 or all 1, which leaves 2 subnets fewer. As IP addresses are scarce, nearly all equipment today uses those subnets too, so in practice there is no need to subtract 2</translation>
+    </message>
+    <message>
+        <source>暂无内容可复制！</source>
+        <translation>Nothing to copy yet!</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板！</source>
+        <translation>Copied to the clipboard!</translation>
+    </message>
+    <message>
+        <source>子网掩码等信息已经算出，列出所有子网需要较长时间，是否继续？</source>
+        <translation>The subnet mask and the other figures are ready. Listing every subnet takes a while. Go on?</translation>
+    </message>
+    <message>
+        <source>暂无内容可保存！</source>
+        <translation>Nothing to save yet!</translation>
+    </message>
+    <message>
+        <source>划分结果已保存到当前目录下\%1，是否查看？</source>
+        <extracomment>%1 is the report&apos;s file name.</extracomment>
+        <translation>The result was saved as %1 in the current folder. Open it?</translation>
+    </message>
+    <message>
+        <source>表格已保存到当前目录下\%1，是否查看？</source>
+        <extracomment>%1 is the table&apos;s file name.</extracomment>
+        <translation>The table was saved as %1 in the current folder. Open it?</translation>
+    </message>
+    <message>
+        <source>表格已保存到当前目录下\%1，共%2行（含标题行）。电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？</source>
+        <extracomment>%1 is the table&apos;s file name, %2 its number of rows with the header row (more than 1048576).</extracomment>
+        <translation>The table was saved as %1 in the current folder: %2 rows with the header row. Spreadsheets usually show only the first 1048576 rows, that is the first 1048575 subnets, and leave out the rest. Open it?</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1是只读文件，不能替换。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Saving failed! %1 in the current folder is read-only and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在当前目录下创建文件，该目录可能不允许写入。</source>
+        <translation>Saving failed! No file can be made in the current folder; it may not allow writing.</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；原有的%1未被改动。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Saving failed! Writing the file went wrong, the disk may be full; the previous %1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；%1可能已不完整。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Saving failed! Writing the file went wrong, the disk may be full; %1 may now be incomplete.</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1是一个文件夹，不能用文件替换。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Saving failed! %1 in the current folder is a folder and cannot be replaced by a file.</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1不是普通文件，不能替换。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Saving failed! %1 in the current folder is not a regular file and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1是其他用户建立的链接，为安全起见不沿链接保存。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>Saving failed! %1 in the current folder is a link made by another user, which is not followed, to be safe.</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录已不存在（可能已被删除）。</source>
+        <translation>Saving failed! The current folder no longer exists (it may have been deleted).</translation>
+    </message>
+    <message>
+        <source>无法启动文本编辑器查看%1！</source>
+        <extracomment>%1 is the report&apos;s file name.</extracomment>
+        <translation>No text editor could be started to show %1!</translation>
+    </message>
+    <message>
+        <source>无法启动程序查看%1！</source>
+        <extracomment>%1 is the table&apos;s file name.</extracomment>
+        <translation>No program could be started to show %1!</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Maker</name>
+    <message>
+        <source>青枢v%1  %2 出品</source>
+        <extracomment>%1 is the version, %2 the maker&apos;s name.</extracomment>
+        <translation>Qingshu v%1  by %2</translation>
+    </message>
+    <message>
+        <source>版权所有 © 2013 %1</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>Copyright © 2013 %1</translation>
+    </message>
+    <message>
+        <source>邮箱：%1</source>
+        <extracomment>%1 is the maker&apos;s e-mail address.</extracomment>
+        <translation>Email: %1</translation>
+    </message>
+    <message>
+        <source>网站：%1</source>
+        <extracomment>%1 is the maker&apos;s web site (its host name).</extracomment>
+        <translation>Site: %1</translation>
+    </message>
+    <message>
+        <source>点此访问%1</source>
+        <extracomment>The site link&apos;s tooltip; %1 is the site&apos;s host name.</extracomment>
+        <translation>Visit %1</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::MaskConverterWindow</name>
+    <message>
+        <source>错误！</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>请输入掩码位数！</source>
+        <translation>Please enter the prefix length!</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Report</name>
+    <message>
+        <source>子网划分结果.txt</source>
+        <extracomment>The report&apos;s file name, written into the current directory.</extracomment>
+        <translation>Subnet plan.txt</translation>
+    </message>
+    <message>
+        <source>青枢v%1  更多作品请访问%2</source>
+        <extracomment>%1 is the version, %2 the maker&apos;s web address.</extracomment>
+        <translation>Qingshu v%1  More works at %2</translation>
+    </message>
+    <message>
+        <source>%1是%2类IP地址</source>
+        <extracomment>%1 is the network&apos;s address, %2 its class letter (A, B or C).</extracomment>
+        <translation>%1 is a class %2 IP address</translation>
+    </message>
+    <message>
+        <source>要划分的子网数为：</source>
+        <extracomment>Each of these captions is followed by its number.</extracomment>
+        <translation>Subnets wanted: </translation>
+    </message>
+    <message>
+        <source>划分后的子网掩码为：</source>
+        <translation>Subnet mask: </translation>
+    </message>
+    <message>
+        <source>每网段最多主机数为：</source>
+        <translation>Hosts per subnet: </translation>
+    </message>
+    <message>
+        <source>子网位数：</source>
+        <translation>Subnet bits: </translation>
+    </message>
+    <message>
+        <source>子网最多：</source>
+        <translation>Most subnets: </translation>
+    </message>
+    <message>
+        <source>（本程序在计算子网时不减2，即启用子网位全0和全1）</source>
+        <translation>(2 is not subtracted: subnet bits of all 0 and all 1 are used)</translation>
+    </message>
+    <message>
+        <source>主机位数：</source>
+        <translation>Host bits: </translation>
+    </message>
+    <message>
+        <source>主机最多：</source>
+        <translation>Most hosts: </translation>
+    </message>
+    <message>
+        <source>以下是所有子网:</source>
+        <translation>All subnets:</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::SubnetList</name>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>子网详情(&amp;D)</source>
+        <translation>Subnet &amp;Details</translation>
+    </message>
+    <message>
+        <source>查找(&amp;F)...</source>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)</source>
+        <translation>&amp;Export Table</translation>
+    </message>
+    <message>
+        <source>%1 – %2，广播 %3</source>
+        <extracomment>%1 is the first usable host, %2 the last, %3 the broadcast address.</extracomment>
+        <translation>%1 – %2, broadcast %3</translation>
+    </message>
+    <message>
+        <source>第 %1 个，共 %2 个</source>
+        <extracomment>%1 is the subnet&apos;s number, %2 the number of subnets.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 /%2</source>
+        <extracomment>%1 is the mask in dotted decimal, %2 its prefix length.</extracomment>
+        <translation>%1 /%2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>%1 不在所划分的网络 %2 之内！</source>
+        <extracomment>%1 is the address typed, %2 the network that was divided.</extracomment>
+        <translation>%1 is not in the divided network %2!</translation>
+    </message>
+    <message>
+        <source>子网序号超出范围！请输入 1 到 %1 之间的序号。</source>
+        <extracomment>%1 is the number of subnets.</extracomment>
+        <translation>Subnet number out of range! Please enter a number from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>请输入IP地址（如 192.168.1.10）或子网序号（如 3）！</source>
+        <translation>Please enter an IP address (such as 192.168.1.10) or a subnet number (such as 3)!</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Table</name>
+    <message>
+        <source>子网划分结果.csv</source>
+        <extracomment>The table&apos;s file name, written into the current directory.</extracomment>
+        <translation>Subnet plan.csv</translation>
+    </message>
+    <message>
+        <source>序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码</source>
+        <extracomment>The table&apos;s columns, separated by commas (no comma inside a column&apos;s name).</extracomment>
+        <translation>Number,Network address,First usable address,Last usable address,Broadcast address,Subnet mask</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Update</name>
+    <message>
+        <source>提示！</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>没有检测到网络！</source>
+        <translation>No network found!</translation>
+    </message>
+    <message>
+        <source>暂无新版本！</source>
+        <translation>No new version yet!</translation>
+    </message>
+    <message>
+        <source>此版本未启用更新检查，请通过系统的软件包管理器获取新版本。</source>
+        <translation>This build does not check for updates; new versions come through the system&apos;s package manager.</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Version</name>
+    <message>
+        <source>青枢v%1</source>
+        <extracomment>%1 is the version, such as 1.8.</extracomment>
+        <translation>Qingshu v%1</translation>
+    </message>
+    <message>
+        <source>版本v%1  Build %2</source>
+        <extracomment>%1 is the version, %2 the build.</extracomment>
+        <translation>Version %1  Build %2</translation>
+    </message>
+    <message>
+        <source>版本 v%1   Build %2</source>
+        <extracomment>%1 is the version, %2 the build.</extracomment>
+        <translation>Version %1   Build %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;line-height:75%&quot;&gt;本软件可以自动划分主类IP子网，并输出划分后的子网掩码、子网位数、最多子网数、主机位数、最多主机数以及所有的子网列表，并可将结果保存到文本文件。&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;line-height:75%&quot;&gt;Divides a classful IP network into subnets and lists the subnet mask, the subnet and host bits, the most subnets and hosts and every subnet; the result can be saved to a text file.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>青枢</source>
+        <translation>Qingshu</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,883 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>青枢</source>
+        <translation>青樞</translation>
+    </message>
+    <message>
+        <source>子网掩码转换器</source>
+        <translation>子網路遮罩轉換器</translation>
+    </message>
+    <message>
+        <source>二进制·十进制转换器</source>
+        <translation>二進位·十進位轉換器</translation>
+    </message>
+    <message>
+        <source>输入IP以及子网个数</source>
+        <translation>輸入IP及子網路個數</translation>
+    </message>
+    <message>
+        <source>第一段</source>
+        <translation>第一段</translation>
+    </message>
+    <message>
+        <source>第二段</source>
+        <translation>第二段</translation>
+    </message>
+    <message>
+        <source>第三段</source>
+        <translation>第三段</translation>
+    </message>
+    <message>
+        <source>第四段</source>
+        <translation>第四段</translation>
+    </message>
+    <message>
+        <source>要划分的子网数为：</source>
+        <translation>要切割的子網路數：</translation>
+    </message>
+    <message>
+        <source>子网数</source>
+        <translation>子網路數</translation>
+    </message>
+    <message>
+        <source>←请输入！</source>
+        <translation>←請輸入！</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>划分后的子网掩码</source>
+        <translation>切割後的子網路遮罩</translation>
+    </message>
+    <message>
+        <source>网络地址</source>
+        <translation>網路位址</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>地址类别</source>
+        <translation>位址類別</translation>
+    </message>
+    <message>
+        <source>类IP地址</source>
+        <translation>類IP位址</translation>
+    </message>
+    <message>
+        <source>划分后的子网掩码为：</source>
+        <translation>切割後的子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>子網路遮罩</translation>
+    </message>
+    <message>
+        <source>每网段最多主机数为：</source>
+        <translation>每網段最多主機數：</translation>
+    </message>
+    <message>
+        <source>每网段最多主机数</source>
+        <translation>每網段最多主機數</translation>
+    </message>
+    <message>
+        <source>以下是所有子网</source>
+        <translation>以下是所有子網路</translation>
+    </message>
+    <message>
+        <source>子网列表</source>
+        <translation>子網路清單</translation>
+    </message>
+    <message>
+        <source>划分后的子网信息：</source>
+        <translation>子網路切割資訊：</translation>
+    </message>
+    <message>
+        <source>子网位数：</source>
+        <translation>子網位元：</translation>
+    </message>
+    <message>
+        <source>子网位数</source>
+        <translation>子網路位元數</translation>
+    </message>
+    <message>
+        <source>子网最多：</source>
+        <translation>子網最多：</translation>
+    </message>
+    <message>
+        <source>子网最多</source>
+        <translation>子網路最多</translation>
+    </message>
+    <message>
+        <source>注!</source>
+        <translation>註!</translation>
+    </message>
+    <message>
+        <source>主机位数：</source>
+        <translation>主機位元：</translation>
+    </message>
+    <message>
+        <source>主机位数</source>
+        <translation>主機位元數</translation>
+    </message>
+    <message>
+        <source>主机最多：</source>
+        <translation>主機最多：</translation>
+    </message>
+    <message>
+        <source>主机最多</source>
+        <translation>主機最多</translation>
+    </message>
+    <message>
+        <source>复制结果</source>
+        <translation>複製結果</translation>
+    </message>
+    <message>
+        <source>保存结果</source>
+        <translation>儲存結果</translation>
+    </message>
+    <message>
+        <source>关  于</source>
+        <translation>關  於</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>子网掩码转换器</source>
+        <translation>子網路遮罩轉換器</translation>
+    </message>
+    <message>
+        <source>十进制掩码第一段</source>
+        <translation>十進位遮罩第一段</translation>
+    </message>
+    <message>
+        <source>十进制掩码第二段</source>
+        <translation>十進位遮罩第二段</translation>
+    </message>
+    <message>
+        <source>十进制掩码第三段</source>
+        <translation>十進位遮罩第三段</translation>
+    </message>
+    <message>
+        <source>十进制掩码第四段</source>
+        <translation>十進位遮罩第四段</translation>
+    </message>
+    <message>
+        <source>二进制掩码第一段</source>
+        <translation>二進位遮罩第一段</translation>
+    </message>
+    <message>
+        <source>二进制掩码第二段</source>
+        <translation>二進位遮罩第二段</translation>
+    </message>
+    <message>
+        <source>二进制掩码第三段</source>
+        <translation>二進位遮罩第三段</translation>
+    </message>
+    <message>
+        <source>二进制掩码第四段</source>
+        <translation>二進位遮罩第四段</translation>
+    </message>
+    <message>
+        <source>掩码1的位数</source>
+        <translation>遮罩1的位元數</translation>
+    </message>
+    <message>
+        <source>您输入下列3行的任意一行，即可计算出另外两行</source>
+        <translation>輸入下列3列中的任一列，即可算出另外兩列</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>十进制子网掩码：</source>
+        <translation>十進位遮罩：</translation>
+    </message>
+    <message>
+        <source>二进制子网掩码：</source>
+        <translation>二進位遮罩：</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>十进制掩码第一段结果</source>
+        <translation>十進位遮罩第一段結果</translation>
+    </message>
+    <message>
+        <source>十进制掩码第二段结果</source>
+        <translation>十進位遮罩第二段結果</translation>
+    </message>
+    <message>
+        <source>十进制掩码第三段结果</source>
+        <translation>十進位遮罩第三段結果</translation>
+    </message>
+    <message>
+        <source>十进制掩码第四段结果</source>
+        <translation>十進位遮罩第四段結果</translation>
+    </message>
+    <message>
+        <source>二进制掩码第一段结果</source>
+        <translation>二進位遮罩第一段結果</translation>
+    </message>
+    <message>
+        <source>二进制掩码第二段结果</source>
+        <translation>二進位遮罩第二段結果</translation>
+    </message>
+    <message>
+        <source>二进制掩码第三段结果</source>
+        <translation>二進位遮罩第三段結果</translation>
+    </message>
+    <message>
+        <source>二进制掩码第四段结果</source>
+        <translation>二進位遮罩第四段結果</translation>
+    </message>
+    <message>
+        <source>掩码1的位数结果</source>
+        <translation>遮罩1的位元數結果</translation>
+    </message>
+    <message>
+        <source>子网掩码1的位数：</source>
+        <translation>遮罩1的位元數：</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>二进制&amp;十进制转换器</source>
+        <translation>二進位&amp;十進位轉換器</translation>
+    </message>
+    <message>
+        <source>十进制数</source>
+        <translation>十進位數</translation>
+    </message>
+    <message>
+        <source>二进制数</source>
+        <translation>二進位數</translation>
+    </message>
+    <message>
+        <source>请输入任意一种进制，将会转换成另一种进制</source>
+        <translation>請輸入任一種進位的數，將轉換成另一種進位</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>十进制：</source>
+        <translation>十進位：</translation>
+    </message>
+    <message>
+        <source>二进制：</source>
+        <translation>二進位：</translation>
+    </message>
+    <message>
+        <source>十进制数结果</source>
+        <translation>十進位數結果</translation>
+    </message>
+    <message>
+        <source>二进制数结果</source>
+        <translation>二進位數結果</translation>
+    </message>
+</context>
+<context>
+    <name>Form4</name>
+    <message>
+        <source>检查新版本</source>
+        <translation>檢查新版本</translation>
+    </message>
+    <message>
+        <source>检查到新版本，是否立刻下载？</source>
+        <translation>發現新版本，是否立即下載？</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SubnetDetailsDialog</name>
+    <message>
+        <source>子网详情</source>
+        <translation>子網路詳細資料</translation>
+    </message>
+    <message>
+        <source>子网序号：</source>
+        <translation>子網路序號：</translation>
+    </message>
+    <message>
+        <source>子网序号</source>
+        <translation>子網路序號</translation>
+    </message>
+    <message>
+        <source>网络地址：</source>
+        <translation>網路位址：</translation>
+    </message>
+    <message>
+        <source>网络地址</source>
+        <translation>網路位址</translation>
+    </message>
+    <message>
+        <source>第一个可用地址：</source>
+        <translation>第一個可用位址：</translation>
+    </message>
+    <message>
+        <source>第一个可用地址</source>
+        <translation>第一個可用位址</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址：</source>
+        <translation>最後一個可用位址：</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址</source>
+        <translation>最後一個可用位址</translation>
+    </message>
+    <message>
+        <source>广播地址：</source>
+        <translation>廣播位址：</translation>
+    </message>
+    <message>
+        <source>广播地址</source>
+        <translation>廣播位址</translation>
+    </message>
+    <message>
+        <source>子网掩码：</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>子網路遮罩</translation>
+    </message>
+    <message>
+        <source>反掩码：</source>
+        <translation>萬用字元遮罩：</translation>
+    </message>
+    <message>
+        <source>反掩码</source>
+        <translation>萬用字元遮罩</translation>
+    </message>
+    <message>
+        <source>可用主机数：</source>
+        <translation>可用主機數：</translation>
+    </message>
+    <message>
+        <source>可用主机数</source>
+        <translation>可用主機數</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>SubnetFindDialog</name>
+    <message>
+        <source>查找</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>IP地址或子网序号(&amp;N)：</source>
+        <translation>IP位址或子網路序號(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>如 192.168.1.10 或 3</source>
+        <translation>如 192.168.1.10 或 3</translation>
+    </message>
+    <message>
+        <source>IP地址或子网序号</source>
+        <translation>IP位址或子網路序號</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Tamrell</source>
+        <translation>Tamrell</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::BaseConverterWindow</name>
+    <message>
+        <source>输入有误！</source>
+        <translation>輸入有誤！</translation>
+    </message>
+    <message>
+        <source>十进制最大支持到999999999，请重新输入!</source>
+        <translation>十進位最大只支援到999999999，請重新輸入!</translation>
+    </message>
+    <message>
+        <source>二进制最大支持到111011100110101100100111111111，请重新输入!</source>
+        <translation>二進位最大只支援到111011100110101100100111111111，請重新輸入!</translation>
+    </message>
+    <message>
+        <source>十进制只能输入0到999999999之间的整数，请重新输入!</source>
+        <translation>十進位只能輸入0到999999999之間的整數，請重新輸入!</translation>
+    </message>
+    <message>
+        <source>二进制只能输入0、1、`和a，请重新输入!</source>
+        <extracomment>The box takes the characters 0, 1, ` and a, as the classic program did.</extracomment>
+        <translation>二進位只能輸入0、1、`和a，請重新輸入!</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::CommandLine</name>
+    <message>
+        <source>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
+用法：qingshu [--help | --version] [--language zh_CN|zh_TW|en]
+</source>
+        <extracomment>The options and the language names stay as they are; each line ends with a line break.</extracomment>
+        <translation>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
+用法：qingshu [--help | --version] [--language zh_CN|zh_TW|en]
+</translation>
+    </message>
+    <message>
+        <source>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+主类IPv4子网划分工具（图形界面）。
+
+  --help     print this help and exit / 显示本帮助并退出
+  --version  print the version and exit / 显示版本并退出
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次运行的界面语言
+
+Started without options, it opens its main window. See man qingshu.
+不带选项启动时打开主窗口。详见 man qingshu。
+</source>
+        <extracomment>Printed after the usage lines by --help.</extracomment>
+        <translation>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+分級式IPv4子網路切割工具（圖形介面）。
+
+  --help     print this help and exit / 顯示本說明並結束
+  --version  print the version and exit / 顯示版本並結束
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次執行的介面語言
+
+Started without options, it opens its main window. See man qingshu.
+不加選項啟動時開啟主視窗。詳見 man qingshu。
+</translation>
+    </message>
+    <message>
+        <source>qingshu (青枢) %1 Build %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+</source>
+        <extracomment>%1 is the version, %2 the build.</extracomment>
+        <translation>qingshu (青樞) %1 Build %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+</translation>
+    </message>
+    <message>
+        <source>qingshu: unknown option / 未知选项: </source>
+        <translation>qingshu: unknown option / 未知的選項: </translation>
+    </message>
+    <message>
+        <source>qingshu: unexpected argument / 多余的参数: </source>
+        <translation>qingshu: unexpected argument / 多餘的參數: </translation>
+    </message>
+    <message>
+        <source>qingshu: unknown language / 未知的语言: </source>
+        <extracomment>Followed by the language asked for with --language.</extracomment>
+        <translation>qingshu: unknown language / 未知的語言: </translation>
+    </message>
+    <message>
+        <source>qingshu: no language given / 缺少语言: </source>
+        <extracomment>Followed by --language, given without a language.</extracomment>
+        <translation>qingshu: no language given / 缺少語言: </translation>
+    </message>
+    <message>
+        <source>qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, but no display could be opened.
+</source>
+        <translation>qingshu: 青樞需要圖形桌面，但無法開啟顯示器。/ qingshu needs a graphical desktop, but no display could be opened.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Input</name>
+    <message>
+        <source>输入的内容过长，只保留了前%1个字符！</source>
+        <extracomment>%1 is the number of characters the box kept.</extracomment>
+        <translation>輸入的內容過長，只保留了前%1個字元！</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::MainWindow</name>
+    <message>
+        <source>错误！</source>
+        <translation>錯誤！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>本程序此处不减2</source>
+        <extracomment>The title of the note on not subtracting 2 from the number of subnets.</extracomment>
+        <translation>本程式此處不減2</translation>
+    </message>
+    <message>
+        <source>请输入IP地址</source>
+        <translation>請輸入IP位址</translation>
+    </message>
+    <message>
+        <source>D类IP不支持划分子网!</source>
+        <translation>D類IP不支援子網路切割!</translation>
+    </message>
+    <message>
+        <source>E类IP不支持划分子网!</source>
+        <translation>E類IP不支援子網路切割!</translation>
+    </message>
+    <message>
+        <source>请输入合法IP！</source>
+        <translation>請輸入合法的IP！</translation>
+    </message>
+    <message>
+        <source>输入的IP不合法！</source>
+        <translation>輸入的IP不合法！</translation>
+    </message>
+    <message>
+        <source>输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！</source>
+        <translation>輸入的子網路數過多！切割後每個網段都沒有可用的主機，請重新輸入子網路數！</translation>
+    </message>
+    <message>
+        <source>请输入大于0的子网数！</source>
+        <translation>請輸入大於0的子網路數！</translation>
+    </message>
+    <message>
+        <source>此处存在减2矛盾：RFC规定子网位全0或全1不可用，即子网数应减2。由于IP地址严重不足，所以现在的设备基本都支持子网位全0全1，所以在实际应用中，不必减二</source>
+        <translation>此處存在減2的矛盾：RFC規定子網路位元全為0或全為1的子網路不可使用，即子網路數應減2。由於IP位址嚴重不足，現在的設備大多支援子網路位元全0與全1，所以在實際應用中不必減2</translation>
+    </message>
+    <message>
+        <source>暂无内容可复制！</source>
+        <translation>目前沒有可複製的內容！</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板！</source>
+        <translation>已複製到剪貼簿！</translation>
+    </message>
+    <message>
+        <source>子网掩码等信息已经算出，列出所有子网需要较长时间，是否继续？</source>
+        <translation>子網路遮罩等資訊已經算出，列出所有子網路需要較長的時間，是否繼續？</translation>
+    </message>
+    <message>
+        <source>暂无内容可保存！</source>
+        <translation>目前沒有可儲存的內容！</translation>
+    </message>
+    <message>
+        <source>划分结果已保存到当前目录下\%1，是否查看？</source>
+        <extracomment>%1 is the report&apos;s file name.</extracomment>
+        <translation>切割結果已儲存到目前資料夾下\%1，是否檢視？</translation>
+    </message>
+    <message>
+        <source>表格已保存到当前目录下\%1，是否查看？</source>
+        <extracomment>%1 is the table&apos;s file name.</extracomment>
+        <translation>表格已儲存到目前資料夾下\%1，是否檢視？</translation>
+    </message>
+    <message>
+        <source>表格已保存到当前目录下\%1，共%2行（含标题行）。电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？</source>
+        <extracomment>%1 is the table&apos;s file name, %2 its number of rows with the header row (more than 1048576).</extracomment>
+        <translation>表格已儲存到目前資料夾下\%1，共%2列（含標題列）。試算表程式通常只顯示前1048576列，即前1048575個子網路，其餘的不會顯示。是否檢視？</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1是只读文件，不能替换。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>儲存失敗！目前資料夾下的%1是唯讀檔案，無法取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在当前目录下创建文件，该目录可能不允许写入。</source>
+        <translation>儲存失敗！無法在目前資料夾下建立檔案，該資料夾可能不允許寫入。</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；原有的%1未被改动。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>儲存失敗！寫入檔案時發生錯誤，磁碟可能已滿；原有的%1未被變更。</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；%1可能已不完整。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>儲存失敗！寫入檔案時發生錯誤，磁碟可能已滿；%1可能已不完整。</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1是一个文件夹，不能用文件替换。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>儲存失敗！目前資料夾下的%1是一個資料夾，無法以檔案取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1不是普通文件，不能替换。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>儲存失敗！目前資料夾下的%1不是一般檔案，無法取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录下的%1是其他用户建立的链接，为安全起见不沿链接保存。</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>儲存失敗！目前資料夾下的%1是其他使用者建立的連結，為了安全不會沿著連結儲存。</translation>
+    </message>
+    <message>
+        <source>保存失败！当前目录已不存在（可能已被删除）。</source>
+        <translation>儲存失敗！目前資料夾已不存在（可能已被刪除）。</translation>
+    </message>
+    <message>
+        <source>无法启动文本编辑器查看%1！</source>
+        <extracomment>%1 is the report&apos;s file name.</extracomment>
+        <translation>無法啟動文字編輯器檢視%1！</translation>
+    </message>
+    <message>
+        <source>无法启动程序查看%1！</source>
+        <extracomment>%1 is the table&apos;s file name.</extracomment>
+        <translation>無法啟動程式檢視%1！</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Maker</name>
+    <message>
+        <source>青枢v%1  %2 出品</source>
+        <extracomment>%1 is the version, %2 the maker&apos;s name.</extracomment>
+        <translation>青樞v%1  %2 出品</translation>
+    </message>
+    <message>
+        <source>版权所有 © 2013 %1</source>
+        <extracomment>%1 is the maker&apos;s name.</extracomment>
+        <translation>版權所有 © 2013 %1</translation>
+    </message>
+    <message>
+        <source>邮箱：%1</source>
+        <extracomment>%1 is the maker&apos;s e-mail address.</extracomment>
+        <translation>信箱：%1</translation>
+    </message>
+    <message>
+        <source>网站：%1</source>
+        <extracomment>%1 is the maker&apos;s web site (its host name).</extracomment>
+        <translation>網站：%1</translation>
+    </message>
+    <message>
+        <source>点此访问%1</source>
+        <extracomment>The site link&apos;s tooltip; %1 is the site&apos;s host name.</extracomment>
+        <translation>按此造訪%1</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::MaskConverterWindow</name>
+    <message>
+        <source>错误！</source>
+        <translation>錯誤！</translation>
+    </message>
+    <message>
+        <source>请输入掩码位数！</source>
+        <translation>請輸入遮罩位元數！</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Report</name>
+    <message>
+        <source>子网划分结果.txt</source>
+        <extracomment>The report&apos;s file name, written into the current directory.</extracomment>
+        <translation>子網路切割結果.txt</translation>
+    </message>
+    <message>
+        <source>青枢v%1  更多作品请访问%2</source>
+        <extracomment>%1 is the version, %2 the maker&apos;s web address.</extracomment>
+        <translation>青樞v%1  更多作品請造訪%2</translation>
+    </message>
+    <message>
+        <source>%1是%2类IP地址</source>
+        <extracomment>%1 is the network&apos;s address, %2 its class letter (A, B or C).</extracomment>
+        <translation>%1是%2類IP位址</translation>
+    </message>
+    <message>
+        <source>要划分的子网数为：</source>
+        <extracomment>Each of these captions is followed by its number.</extracomment>
+        <translation>要切割的子網路數：</translation>
+    </message>
+    <message>
+        <source>划分后的子网掩码为：</source>
+        <translation>切割後的子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>每网段最多主机数为：</source>
+        <translation>每網段最多主機數：</translation>
+    </message>
+    <message>
+        <source>子网位数：</source>
+        <translation>子網路位元數：</translation>
+    </message>
+    <message>
+        <source>子网最多：</source>
+        <translation>子網路最多：</translation>
+    </message>
+    <message>
+        <source>（本程序在计算子网时不减2，即启用子网位全0和全1）</source>
+        <translation>（本程式計算子網路時不減2，即啟用子網路位元全0與全1）</translation>
+    </message>
+    <message>
+        <source>主机位数：</source>
+        <translation>主機位元數：</translation>
+    </message>
+    <message>
+        <source>主机最多：</source>
+        <translation>主機最多：</translation>
+    </message>
+    <message>
+        <source>以下是所有子网:</source>
+        <translation>以下是所有子網路:</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::SubnetList</name>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>全选(&amp;A)</source>
+        <translation>全選(&amp;A)</translation>
+    </message>
+    <message>
+        <source>子网详情(&amp;D)</source>
+        <translation>子網路詳細資料(&amp;D)</translation>
+    </message>
+    <message>
+        <source>查找(&amp;F)...</source>
+        <translation>尋找(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)</source>
+        <translation>匯出表格(&amp;E)</translation>
+    </message>
+    <message>
+        <source>%1 – %2，广播 %3</source>
+        <extracomment>%1 is the first usable host, %2 the last, %3 the broadcast address.</extracomment>
+        <translation>%1 – %2，廣播 %3</translation>
+    </message>
+    <message>
+        <source>第 %1 个，共 %2 个</source>
+        <extracomment>%1 is the subnet&apos;s number, %2 the number of subnets.</extracomment>
+        <translation>第 %1 個，共 %2 個</translation>
+    </message>
+    <message>
+        <source>%1 /%2</source>
+        <extracomment>%1 is the mask in dotted decimal, %2 its prefix length.</extracomment>
+        <translation>%1 /%2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>%1 不在所划分的网络 %2 之内！</source>
+        <extracomment>%1 is the address typed, %2 the network that was divided.</extracomment>
+        <translation>%1 不在所切割的網路 %2 之內！</translation>
+    </message>
+    <message>
+        <source>子网序号超出范围！请输入 1 到 %1 之间的序号。</source>
+        <extracomment>%1 is the number of subnets.</extracomment>
+        <translation>子網路序號超出範圍！請輸入 1 到 %1 之間的序號。</translation>
+    </message>
+    <message>
+        <source>请输入IP地址（如 192.168.1.10）或子网序号（如 3）！</source>
+        <translation>請輸入IP位址（如 192.168.1.10）或子網路序號（如 3）！</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Table</name>
+    <message>
+        <source>子网划分结果.csv</source>
+        <extracomment>The table&apos;s file name, written into the current directory.</extracomment>
+        <translation>子網路切割結果.csv</translation>
+    </message>
+    <message>
+        <source>序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码</source>
+        <extracomment>The table&apos;s columns, separated by commas (no comma inside a column&apos;s name).</extracomment>
+        <translation>序號,網路位址,第一個可用位址,最後一個可用位址,廣播位址,子網路遮罩</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Update</name>
+    <message>
+        <source>提示！</source>
+        <translation>提示！</translation>
+    </message>
+    <message>
+        <source>没有检测到网络！</source>
+        <translation>沒有偵測到網路！</translation>
+    </message>
+    <message>
+        <source>暂无新版本！</source>
+        <translation>目前沒有新版本！</translation>
+    </message>
+    <message>
+        <source>此版本未启用更新检查，请通过系统的软件包管理器获取新版本。</source>
+        <translation>此版本未啟用更新檢查，請透過系統的套件管理程式取得新版本。</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Version</name>
+    <message>
+        <source>青枢v%1</source>
+        <extracomment>%1 is the version, such as 1.8.</extracomment>
+        <translation>青樞v%1</translation>
+    </message>
+    <message>
+        <source>版本v%1  Build %2</source>
+        <extracomment>%1 is the version, %2 the build.</extracomment>
+        <translation>版本v%1  Build %2</translation>
+    </message>
+    <message>
+        <source>版本 v%1   Build %2</source>
+        <extracomment>%1 is the version, %2 the build.</extracomment>
+        <translation>版本 v%1   Build %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;line-height:75%&quot;&gt;本软件可以自动划分主类IP子网，并输出划分后的子网掩码、子网位数、最多子网数、主机位数、最多主机数以及所有的子网列表，并可将结果保存到文本文件。&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;line-height:75%&quot;&gt;本軟體可以自動切割分級式IP子網路，並輸出切割後的子網路遮罩、子網路位元數、最多子網路數、主機位元數、最多主機數以及所有子網路的清單，並可將結果儲存成文字檔。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>青枢</source>
+        <translation>青樞</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+</TS>
