@@ -10,7 +10,7 @@
 - No user-visible text is written outside the translation system: a string literal of the
   program's sources holding Chinese is a fault, except the Text entries of resources/texts.h
   (whose two contexts must agree), the names of font faces and the built-in table of Qt's own
-  texts (startup/qttranslations.cpp, itself a translator).
+  texts (startup/language/qttranslations.cpp, itself a translator).
 
 Exits 1 with the faults listed, 0 when all is well. lupdate is taken from $LUPDATE, the PATH
 or /usr/lib/qt6/bin (Debian's qt6-l10n-tools)."""
@@ -51,7 +51,7 @@ ACCESS_KEY = re.compile(r"&[A-Za-z0-9]")
 # Names of font faces are no texts of the interface.
 FACE_NAMES = {"微软雅黑", "宋体", "微軟正黑體", "新細明體", "文泉驿微米黑", "文泉驿正黑"}
 # Tables of translations themselves: Qt's own texts built in for a system without Qt's catalogue.
-CATALOGUE_FILES = {"startup/qttranslations.cpp"}
+CATALOGUE_FILES = {"startup/language/qttranslations.cpp"}
 TEXT_ENTRY = re.compile(r'\{\s*"([^"]+)"\s*,\s*QT_TRANSLATE_NOOP\(\s*"([^"]+)"', re.S)
 
 
