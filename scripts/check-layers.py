@@ -19,7 +19,7 @@ ALLOWED = {
     "net": {"arith", "resources", "platform"},
     "report": {"arith", "resources", "platform"},
     "ui/kit": {"resources", "platform"},
-    "ui/subnetlist": {"ui/kit", "arith", "resources"},
+    "ui/subnetlist": {"ui/kit", "arith", "resources", "platform"},
     "ui/converters": {"ui/kit", "arith", "resources"},
     "ui/about": {"ui/kit", "net", "resources"},
     "ui/mainwindow": {"ui/subnetlist", "ui/converters", "ui/about", "ui/kit", "arith", "report", "resources"},

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/platform.h"
 #include "resources/texts.h"
 #include "startup/commandline.h"
 #include "startup/programstart.h"
@@ -17,6 +18,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a file or a socket: a closed standard descriptor would be taken by
+    // one, and Qt's diagnostics would be written into it.
+    platform::secureStandardStreams();
     // The command line and the display are settled before Qt starts: --help and --version
     // need no desktop, and a missing one is said in a line rather than by Qt's abort.
     if (const auto early = Startup::answerCommandLine(argc, argv))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/supportfiles.h"
 
+#include "platform/linux/ownfolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

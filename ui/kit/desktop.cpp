@@ -5,6 +5,7 @@
 #include "resources/texts.h"
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +19,11 @@ void Desktop::openInBrowser(QStringView url)
 void Desktop::inform(QWidget *parent, MessageIcon icon, QStringView title, QStringView text)
 {
     showMessage(parent, { icon, title.toString(), text.toString(), MessageButtons::Ok });
+}
+
+QString Desktop::chooseSaveLocation(QWidget *, const SaveLocationRequest &)
+{
+    return {};
 }
 
 bool Desktop::ask(QWidget *parent, QStringView text)
@@ -88,6 +94,11 @@ bool SystemDesktop::showMessage(QWidget *parent, const MessageRequest &request)
         box.setStandardButtons(QMessageBox::Ok);
     }
     return box.exec() == QMessageBox::Yes;
+}
+
+QString SystemDesktop::chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request)
+{
+    return QFileDialog::getSaveFileName(parent, request.title, request.proposedPath, request.filter);
 }
 
 bool SystemDesktop::openUrl(const QUrl &url)

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QUrl>
@@ -134,12 +133,19 @@ void MainWindow::connectInputBoxes()
     for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text5 })
         KeyFilters::filterTypedCharacters(box, this);
     // An octet's text goes into every line of the list, so it is bounded where it is entered.
+    const auto outOfMemory = [this] {
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle, Texts::Input::OutOfMemory);
+    };
     for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3 }) {
-        BoundedText::bound(box, BoundedText::OctetLength, [this] {
-            m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle,
-                Texts::Input::TooLong.toString().arg(BoundedText::OctetLength));
-        });
+        BoundedText::bound(
+            box, BoundedText::OctetLength,
+            [this] {
+                m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle,
+                    Texts::Input::TooLong.toString().arg(BoundedText::OctetLength));
+            },
+            outOfMemory);
     }
+    BoundedText::limitPastes(ui->Text5, outOfMemory);
 
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text1, ui->Text2); });
     connect(ui->Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text2, ui->Text3); });
@@ -343,8 +349,13 @@ void MainWindow::saveReport()
         ui->Text12->list(),
     };
     // Saved relative to the working directory itself; only the viewer needs its path.
-    offerSavedFile(m_desktop, this, report::writeReport(Texts::Report::FileName.toString(), fields), ReportTexts,
-        [&] { return m_desktop.openTextFile(QDir::current().absoluteFilePath(Texts::Report::FileName.toString())); });
+    saveAndOffer(m_desktop, this,
+        { ReportTexts, [&](const QString &path) { return report::writeReport(path, fields); },
+            [](const QString &path) {
+                return path.isEmpty() ? Texts::MainWindow::OpenReportQuestion.toString()
+                                      : Texts::MainWindow::OpenReportElsewhereQuestion.toString().arg(path);
+            },
+            [this](const QString &path) { return m_desktop.openTextFile(path); } });
 }
 
 void MainWindow::exportTable()
@@ -354,9 +365,11 @@ void MainWindow::exportTable()
         m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle, T::NothingToSave);
         return;
     }
-    const QString question = tableQuestion(ui->Text12->list().count());
-    SavedFileTexts texts = TableTexts;
-    texts.openQuestion = question;
-    offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()), texts,
-        [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
+    const arith::SubnetList &list = ui->Text12->list();
+    saveAndOffer(m_desktop, this,
+        { TableTexts, [&](const QString &path) { return report::writeTable(path, list); },
+            [&](const QString &path) {
+                return path.isEmpty() ? tableQuestion(list.count()) : tableQuestion(list.count(), path);
+            },
+            [this](const QString &path) { return m_desktop.openDocument(path); } });
 }

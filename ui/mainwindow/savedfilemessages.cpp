@@ -4,68 +4,169 @@
 #include "resources/texts.h"
 #include "ui/kit/desktop.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
+namespace T = Texts::MainWindow;
+using report::SaveError;
+
 const SavedFileTexts ReportTexts {
     Texts::Report::FileName,
-    Texts::MainWindow::SaveFailedReadOnly,
-    Texts::MainWindow::SaveFailedCannotWrite,
-    Texts::MainWindow::SaveFailedInPlace,
-    Texts::MainWindow::OpenReportQuestion,
-    Texts::MainWindow::ViewerFailed,
+    T::SaveFailedReadOnly,
+    T::SaveFailedCannotWrite,
+    T::SaveFailedInPlace,
+    T::OpenReportQuestion,
+    T::ViewerFailed,
+    T::ReportFilter,
+    T::OpenReportElsewhereQuestion,
 };
 
 const SavedFileTexts TableTexts {
     Texts::Table::FileName,
-    Texts::MainWindow::TableFailedReadOnly,
-    Texts::MainWindow::TableFailedCannotWrite,
-    Texts::MainWindow::TableFailedInPlace,
-    Texts::MainWindow::OpenTableQuestion,
-    Texts::MainWindow::TableViewerFailed,
+    T::TableFailedReadOnly,
+    T::TableFailedCannotWrite,
+    T::TableFailedInPlace,
+    T::OpenTableQuestion,
+    T::TableViewerFailed,
+    T::TableFilter,
+    T::OpenTableElsewhereQuestion,
 };
 
 namespace {
 
-QString saveFailureMessage(report::SaveError error, const SavedFileTexts &texts)
+constexpr std::int64_t SheetRows = 1048576;
+
+// The failures told alike wherever the file is; name is the file's name or its path.
+std::optional<QString> causeAnywhere(SaveError error, const QString &name)
 {
-    namespace T = Texts::MainWindow;
     switch (error) {
-    case report::SaveError::ReadOnlyFile:
-        return texts.readOnly.toString();
-    case report::SaveError::CannotCreate:
-        return T::SaveFailedCannotCreate.toString();
-    case report::SaveError::CannotWrite:
-        return texts.cannotWrite.toString();
-    case report::SaveError::CannotWriteInPlace:
-        return texts.cannotWriteInPlace.toString();
-    case report::SaveError::DirectoryOfThatName:
-        return T::SaveFailedDirectoryOfThatName.toString().arg(texts.fileName);
-    case report::SaveError::NotRegularFile:
-        return T::SaveFailedNotRegularFile.toString().arg(texts.fileName);
-    case report::SaveError::ForeignLink:
-        return T::SaveFailedForeignLink.toString().arg(texts.fileName);
-    case report::SaveError::DirectoryGone:
-        return T::SaveFailedDirectoryGone.toString();
+    case SaveError::FileInUse:
+        return T::SaveFailedInUse.toString().arg(name);
+    case SaveError::FileTooLarge:
+        return T::SaveFailedTooLarge.toString().arg(name);
+    case SaveError::OthersFile:
+        return T::SaveFailedOthersFile.toString().arg(name);
+    case SaveError::OutOfMemory:
+        return T::SaveFailedOutOfMemory.toString().arg(name);
+    case SaveError::NoFreeEntries:
+        return T::SaveFailedNoFreeEntries.toString();
+    case SaveError::DiskFull:
+        return T::SaveFailedDiskFull.toString();
+    default:
+        return std::nullopt;
     }
-    return texts.cannotWrite.toString();
+}
+
+// A failure in the working directory.
+QString failureHere(SaveError error, const SavedFileTexts &texts)
+{
+    const QString name = texts.fileName.toString();
+    if (const std::optional<QString> cause = causeAnywhere(error, name))
+        return *cause;
+    switch (error) {
+    case SaveError::ReadOnlyFile:
+        return texts.readOnly.toString();
+    case SaveError::CannotCreate:
+        return T::SaveFailedCannotCreate.toString();
+    case SaveError::CannotWriteInPlace:
+        return texts.cannotWriteInPlace.toString();
+    case SaveError::DirectoryOfThatName:
+        return T::SaveFailedDirectoryOfThatName.toString().arg(name);
+    case SaveError::NotRegularFile:
+        return T::SaveFailedNotRegularFile.toString().arg(name);
+    case SaveError::ForeignLink:
+        return T::SaveFailedForeignLink.toString().arg(name);
+    case SaveError::DirectoryGone:
+        return T::SaveFailedDirectoryGone.toString();
+    default:
+        return texts.cannotWrite.toString();
+    }
+}
+
+// A failure in the chosen folder; path as the system shows it.
+QString failureElsewhere(SaveError error, const QString &path)
+{
+    if (const std::optional<QString> cause = causeAnywhere(error, path))
+        return *cause;
+    switch (error) {
+    case SaveError::ReadOnlyFile:
+        return T::ElsewhereFailedReadOnly.toString().arg(path);
+    case SaveError::CannotCreate:
+        return T::ElsewhereFailedCannotCreate.toString();
+    case SaveError::CannotWriteInPlace:
+        return T::ElsewhereFailedInPlace.toString().arg(path);
+    case SaveError::DirectoryOfThatName:
+        return T::ElsewhereFailedDirectoryOfThatName.toString().arg(path);
+    case SaveError::NotRegularFile:
+        return T::ElsewhereFailedNotRegularFile.toString().arg(path);
+    case SaveError::ForeignLink:
+        return T::ElsewhereFailedForeignLink.toString().arg(path);
+    case SaveError::DirectoryGone:
+        return T::ElsewhereFailedDirectoryGone.toString();
+    default:
+        return T::ElsewhereFailedCannotWrite.toString().arg(path);
+    }
+}
+
+void tellFailure(Desktop &desktop, QWidget *parent, const QString &message)
+{
+    desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, message);
+}
+
+void offerToOpen(Desktop &desktop, QWidget *parent, const SavedFile &file, const QString &question, const QString &path)
+{
+    if (desktop.ask(parent, question) && !file.open(path))
+        tellFailure(desktop, parent, file.texts.viewerFailed.toString());
+}
+
+void saveElsewhere(Desktop &desktop, QWidget *parent, const SavedFile &file)
+{
+    const QString name = file.texts.fileName.toString();
+    const MessageRequest offer { MessageIcon::Exclamation, T::ErrorTitle.toString(),
+        T::SaveElsewhereQuestion.toString().arg(name), MessageButtons::YesNo };
+    if (!desktop.showMessage(parent, offer))
+        return;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    const QString path = desktop.chooseSaveLocation(
+        parent, { T::SaveElsewhereTitle.toString(), QDir(documents).filePath(name), file.texts.filter.toString() });
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (const std::optional<SaveError> error = file.save(path))
+        tellFailure(desktop, parent, failureElsewhere(*error, shown));
+    else
+        offerToOpen(desktop, parent, file, file.question(shown), path);
 }
 
 } // namespace
 
 QString tableQuestion(std::int64_t subnets)
 {
-    constexpr std::int64_t SheetRows = 1048576;
     const std::int64_t rows = subnets + 1;
     if (rows <= SheetRows)
-        return Texts::MainWindow::OpenTableQuestion.toString();
-    return Texts::MainWindow::OpenLongTableQuestion.toString().arg(rows);
+        return T::OpenTableQuestion.toString();
+    return T::OpenLongTableQuestion.toString().arg(rows);
 }
 
-void offerSavedFile(Desktop &desktop, QWidget *parent, std::optional<report::SaveError> error,
-    const SavedFileTexts &texts, const std::function<bool()> &open)
+QString tableQuestion(std::int64_t subnets, const QString &path)
 {
-    namespace T = Texts::MainWindow;
-    if (error)
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, saveFailureMessage(*error, texts));
-    else if (desktop.ask(parent, texts.openQuestion) && !open())
-        desktop.inform(parent, MessageIcon::Exclamation, T::ErrorTitle, texts.viewerFailed);
+    const std::int64_t rows = subnets + 1;
+    if (rows <= SheetRows)
+        return T::OpenTableElsewhereQuestion.toString().arg(path);
+    // One pass, so that a path holding "%2" stays as it is.
+    return T::OpenLongTableElsewhereQuestion.toString().arg(path, QString::number(rows));
 }
 
+void saveAndOffer(Desktop &desktop, QWidget *parent, const SavedFile &file)
+{
+    const QString name = file.texts.fileName.toString();
+    const std::optional<SaveError> error = file.save(name);
+    if (error == SaveError::CannotCreate)
+        saveElsewhere(desktop, parent, file);
+    else if (error)
+        tellFailure(desktop, parent, failureHere(*error, file.texts));
+    else
+        offerToOpen(desktop, parent, file, file.question({}), QDir::current().absoluteFilePath(name));
+}
