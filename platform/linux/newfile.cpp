@@ -58,8 +58,7 @@ void catchWhenDefault(int signal, void (*handler)(int), int flags)
 // O_TMPFILE files are linked into place through /proc/self/fd, which a chroot may lack.
 bool canLinkUnnamedFiles()
 {
-    static const bool procFound = ::access("/proc/self/fd", X_OK) == 0;
-    return procFound;
+    return ::access("/proc/self/fd", X_OK) == 0;
 }
 
 QByteArray hiddenNameBeside(const QByteArray &name)
@@ -111,13 +110,9 @@ FileFailure failureOf(int error, int directory)
 
 void catchFileSignals()
 {
-    static const bool caught = [] {
-        catchWhenDefault(SIGXFSZ, ignoreSignal, SA_RESTART);
-        for (const int signal : { SIGTERM, SIGINT, SIGHUP })
-            catchWhenDefault(signal, removePendingNames, SA_RESETHAND);
-        return true;
-    }();
-    Q_UNUSED(caught);
+    catchWhenDefault(SIGXFSZ, ignoreSignal, SA_RESTART);
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+        catchWhenDefault(signal, removePendingNames, SA_RESETHAND);
 }
 
 NewFile::~NewFile()
@@ -132,10 +127,11 @@ std::optional<FileFailure> NewFile::create(int directory, const QByteArray &name
     catchFileSignals();
     const mode_t mode = exactMode.value_or(0666);
     m_directory = directory;
-    if (canLinkUnnamedFiles())
+    const bool unnamed = canLinkUnnamedFiles();
+    if (unnamed)
         m_file = Descriptor(::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     // A file system without unnamed files says so in one of these ways.
-    if (!m_file.isOpen() && (!canLinkUnnamedFiles() || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+    if (!m_file.isOpen() && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
         m_file = createNamed(directory, name, mode);
     if (!m_file.isOpen())
         return failureOf(errno, directory);

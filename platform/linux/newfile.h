@@ -45,7 +45,7 @@ private:
 // inodes from one without free blocks.
 FileFailure failureOf(int error, int directory);
 
-// Catches the signals a save must outlive or clean up after, once: SIGXFSZ (a write past the
+// Catches the signals a save must outlive or clean up after: SIGXFSZ (a write past the
 // file-size limit then fails with EFBIG) and SIGTERM, SIGINT and SIGHUP (the hidden names of
 // unfinished new files are removed, then the signal ends the program as it would have). A
 // signal that was ignored or had a handler of someone else's is left so.
