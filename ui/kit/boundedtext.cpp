@@ -125,7 +125,10 @@ private:
     void boundPasteOf(QMenu *menu)
     {
         for (QAction *action : menu->actions()) {
-            if (QObject::disconnect(action, &QAction::triggered, m_box, &QLineEdit::paste))
+            // Qt connects its menu by the slot's name.
+            const bool wasPaste = QObject::disconnect(action, SIGNAL(triggered()), m_box, SLOT(paste()))
+                || QObject::disconnect(action, &QAction::triggered, m_box, &QLineEdit::paste);
+            if (wasPaste)
                 connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
         }
     }
