@@ -124,10 +124,10 @@ void TestPasteLimits::offerForeignText(qsizetype size)
 
 void TestPasteLimits::pasteReadsOnlyWhatTheBoxHolds_data()
 {
-    QTest::addColumn<bool>("ownList");  // else another program's 100 MB of text
+    QTest::addColumn<bool>("ownList"); // else another program's 100 MB of text
     QTest::addColumn<QString>("box");
     QTest::addColumn<QKeySequence>("keys");
-    QTest::addColumn<QString>("kept");  // empty: the box's bound of the count box's text
+    QTest::addColumn<QString>("kept"); // empty: the box's bound of the count box's text
     QTest::addColumn<QStringList>("messages");
 
     QTest::newRow("the copied list, Shift+Insert into 第一段")

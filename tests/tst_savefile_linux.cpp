@@ -166,7 +166,7 @@ void TestSaveFileLinux::onlyRegularFileIsRewritten()
     QCOMPARE(saveBytes(QFile::decodeName(path), "new report\r\n"), std::optional(SaveError::NotRegularFile));
     char byte = 0;
     QVERIFY(::read(reader, &byte, 1) <= 0);
-    struct stat entry {};
+    struct stat entry { };
     QCOMPARE(::lstat(path.constData(), &entry), 0);
     QVERIFY(S_ISFIFO(entry.st_mode));
 }

@@ -295,7 +295,7 @@ void TestStartConditions::supportFolderIsMadeForItsFilesWhateverTheUmask()
     if (m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == CannotPrepare)
         QSKIP("Only an administrator can give a process a /tmp of its own");
     QVERIFY2(appeared, "the support files did not arrive");
-    struct stat status {};
+    struct stat status { };
     QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, mode_t(0700));
     for (const auto &file : SupportFileTable) {

@@ -39,16 +39,18 @@ void removePendingNames(int signal)
     ::raise(signal);
 }
 
-void ignoreSignal(int) { }
+void ignoreSignal(int)
+{
+}
 
 // Installs handler for signal when nothing else has been chosen for it.
 void catchWhenDefault(int signal, void (*handler)(int), int flags)
 {
-    struct sigaction previous {};
+    struct sigaction previous { };
     if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL
         || (previous.sa_flags & SA_SIGINFO))
         return;
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = handler;
     action.sa_flags = flags;
     sigemptyset(&action.sa_mask);
@@ -78,7 +80,7 @@ Descriptor::~Descriptor()
 FileFailure failureOf(int error, int directory)
 {
     // A deleted directory refuses new files in several ways (O_TMPFILE: EPERM).
-    struct stat status {};
+    struct stat status { };
     if (directory >= 0 && ::fstat(directory, &status) == 0 && status.st_nlink == 0)
         return FileFailure::DirectoryGone;
     switch (error) {
@@ -88,7 +90,7 @@ FileFailure failureOf(int error, int directory)
     case EROFS:
         return FileFailure::ReadOnlyFileSystem;
     case ENOSPC: {
-        struct statvfs disk {};
+        struct statvfs disk { };
         const bool noEntries = directory >= 0 && ::fstatvfs(directory, &disk) == 0 && disk.f_files > 0
             && (disk.f_ffree == 0 || disk.f_favail == 0);
         return noEntries ? FileFailure::NoFreeEntries : FileFailure::NoSpace;

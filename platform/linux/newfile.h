@@ -10,8 +10,8 @@
 #include <QByteArrayView>
 
 #include <optional>
-#include <utility>
 #include <sys/types.h>
+#include <utility>
 
 namespace platform::files {
 

@@ -12,7 +12,9 @@ namespace platform {
 
 namespace {
 
-void ignoreSignal(int) { }
+void ignoreSignal(int)
+{
+}
 
 // Opens the null device (or, without one, the root directory, which takes no writes) as fd.
 void openPlaceholder(int fd)
@@ -35,10 +37,10 @@ void secureStandardStreams()
             openPlaceholder(fd);
     }
     // A handler rather than SIG_IGN: programs the desktop starts for us get the default back.
-    struct sigaction previous {};
+    struct sigaction previous { };
     if (::sigaction(SIGPIPE, nullptr, &previous) == 0 && previous.sa_handler == SIG_DFL
         && !(previous.sa_flags & SA_SIGINFO)) {
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = ignoreSignal;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);

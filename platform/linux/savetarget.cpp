@@ -80,7 +80,7 @@ Descriptor openDirectory(int base, const char *path)
 // is followed only when it belongs to this user or to the directory's owner.
 bool mayFollow(const struct stat &link, int directory)
 {
-    struct stat status {};
+    struct stat status { };
     if (::fstat(directory, &status) != 0)
         return false;
     const bool shared = (status.st_mode & S_ISVTX) && (status.st_mode & S_IWOTH);
@@ -103,7 +103,7 @@ struct SaveTarget::State {
     std::optional<FileFailure> placeFailure;
     Descriptor directory;
     QByteArray name;
-    struct stat existing {};
+    struct stat existing { };
     bool exists = false;
     files::NewFile replacement;
     bool replacing = false;
@@ -125,7 +125,7 @@ std::optional<FileFailure> SaveTarget::State::findPlace(const QByteArray &path)
     int links = 0;
     while (!rest.isEmpty()) {
         const QByteArray part = rest.takeFirst();
-        struct stat status {};
+        struct stat status { };
         if (::fstatat(directory.get(), part.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (rest.isEmpty() && errno == ENOENT) {
                 name = part; // a new file
@@ -185,7 +185,7 @@ SaveEntry SaveTarget::entry() const
         : S_ISDIR(existing.st_mode)        ? SaveEntry::Kind::Directory
                                            : SaveEntry::Kind::Other;
     entry.ownerWritable = existing.st_mode & S_IWUSR;
-    struct stat directory {};
+    struct stat directory { };
     if (::fstat(d->directory.get(), &directory) == 0) {
         const bool shared = (directory.st_mode & S_ISVTX) && (directory.st_mode & S_IWOTH);
         entry.othersFileInSharedDirectory
@@ -197,8 +197,7 @@ SaveEntry SaveTarget::entry() const
 std::optional<FileFailure> SaveTarget::beginReplacement()
 {
     // The existing file's permissions are kept; a new file gets what the umask leaves.
-    const std::optional<mode_t> mode
-        = d->exists ? std::optional(mode_t(d->existing.st_mode & 07777)) : std::nullopt;
+    const std::optional<mode_t> mode = d->exists ? std::optional(mode_t(d->existing.st_mode & 07777)) : std::nullopt;
     if (const std::optional<FileFailure> failure = d->replacement.create(d->directory.get(), d->name, mode))
         return failure;
     d->replacing = true;
@@ -211,9 +210,9 @@ std::optional<FileFailure> SaveTarget::beginInPlace()
     files::catchFileSignals();
     // Non-blocking, so that a FIFO put there meanwhile cannot hang the open; only a regular
     // file is written.
-    d->inPlace = Descriptor(
-        ::openat(d->directory.get(), d->name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat opened {};
+    d->inPlace
+        = Descriptor(::openat(d->directory.get(), d->name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened { };
     if (!d->inPlace.isOpen() || ::fstat(d->inPlace.get(), &opened) != 0)
         return failureOf(errno, d->directory.get());
     if (!S_ISREG(opened.st_mode))

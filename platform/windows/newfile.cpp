@@ -75,18 +75,30 @@ std::optional<FileFailure> NewFile::create(const QString &target)
 {
     const QFileInfo info(target);
     const QString directory = info.absolutePath();
-    DWORD error = ERROR_FILE_EXISTS;
-    for (int attempt = 0; attempt < 100 && m_handle == INVALID_HANDLE_VALUE && error == ERROR_FILE_EXISTS; ++attempt) {
-        m_path = QDir::toNativeSeparators(directory + QStringLiteral("/.") + info.fileName() + u'.'
-            + QString::number(QRandomGenerator::global()->generate(), 36));
-        m_handle = CreateFileW(
-            wide(m_path), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
-        error = GetLastError();
+    // The second round, if any, is for a system that marks a file for deletion but cannot
+    // take the mark back: that file goes, and one without the mark takes its place.
+    for (const bool marking : { true, false }) {
+        DWORD error = ERROR_FILE_EXISTS;
+        for (int attempt = 0; attempt < 100 && m_handle == INVALID_HANDLE_VALUE && error == ERROR_FILE_EXISTS;
+             ++attempt) {
+            m_path = QDir::toNativeSeparators(directory + QStringLiteral("/.") + info.fileName() + u'.'
+                + QString::number(QRandomGenerator::global()->generate(), 36));
+            m_handle = CreateFileW(
+                wide(m_path), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+            error = GetLastError();
+        }
+        if (m_handle == INVALID_HANDLE_VALUE)
+            return failureOf(error);
+        if (!marking || !markForDeletion(m_handle, true))
+            return std::nullopt;
+        if (markForDeletion(m_handle, false) && markForDeletion(m_handle, true)) {
+            m_markedForDeletion = true;
+            return std::nullopt;
+        }
+        CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
     }
-    if (m_handle == INVALID_HANDLE_VALUE)
-        return failureOf(error);
-    m_markedForDeletion = markForDeletion(m_handle, true);
-    return std::nullopt;
+    return FileFailure::Other;
 }
 
 std::optional<FileFailure> NewFile::commit(const QString &target)

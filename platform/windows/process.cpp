@@ -5,9 +5,13 @@ namespace platform {
 
 // A program of the GUI subsystem has no standard descriptors to guard, and Windows sends no
 // signal for a closed pipe.
-void secureStandardStreams() { }
+void secureStandardStreams()
+{
+}
 
 // Windows lends large pages only to programs with a privilege the user must grant.
-void adviseHugePages(const void *, qsizetype) { }
+void adviseHugePages(const void *, qsizetype)
+{
+}
 
 } // namespace platform

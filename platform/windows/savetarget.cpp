@@ -71,7 +71,7 @@ SaveTarget::SaveTarget(const QString &path)
     const DWORD directory = GetFileAttributesW(wide(QDir::toNativeSeparators(info.absolutePath())));
     if (directory == INVALID_FILE_ATTRIBUTES)
         d->placeFailure = failureOf(GetLastError()) == FileFailure::AccessDenied ? FileFailure::AccessDenied
-                                                                              : FileFailure::DirectoryGone;
+                                                                                 : FileFailure::DirectoryGone;
     else if (!(directory & FILE_ATTRIBUTE_DIRECTORY))
         d->placeFailure = FileFailure::NotDirectory;
 }
@@ -98,8 +98,8 @@ SaveEntry SaveTarget::entry() const
         : (attributes & FILE_ATTRIBUTE_DEVICE)           ? SaveEntry::Kind::Other
                                                          : SaveEntry::Kind::RegularFile;
     entry.ownerWritable = !(attributes & FILE_ATTRIBUTE_READONLY);
-    entry.inUse = entry.kind == SaveEntry::Kind::RegularFile && entry.ownerWritable
-        && files::heldByAnotherProgram(d->path);
+    entry.inUse
+        = entry.kind == SaveEntry::Kind::RegularFile && entry.ownerWritable && files::heldByAnotherProgram(d->path);
     return entry;
 }
 
@@ -114,8 +114,8 @@ std::optional<FileFailure> SaveTarget::beginReplacement()
 
 std::optional<FileFailure> SaveTarget::beginInPlace()
 {
-    d->inPlace = CreateFileW(wide(d->path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
+    d->inPlace = CreateFileW(
+        wide(d->path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (d->inPlace == INVALID_HANDLE_VALUE)
         return failureOf(GetLastError());
     d->writer = std::make_unique<HandleWriter>(d->inPlace);

@@ -68,7 +68,9 @@ bool OpenElsewhere::isOpen() const
     return false;
 }
 
-void OpenElsewhere::release() { }
+void OpenElsewhere::release()
+{
+}
 
 QString fromCodePage936(const QByteArray &bytes)
 {

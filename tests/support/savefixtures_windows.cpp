@@ -14,7 +14,9 @@ bool refuseNewFiles(const QString &)
     return false;
 }
 
-void allowNewFiles(const QString &) { }
+void allowNewFiles(const QString &)
+{
+}
 
 OpenElsewhere::OpenElsewhere(const QString &path)
     : m_handle(CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,

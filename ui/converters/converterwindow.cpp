@@ -85,7 +85,8 @@ void ConverterBase::boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop
                 showOwnMessage([&] { desktop.inform(this, MessageIcon::Exclamation, title, message); });
             },
             [this, &desktop, title] {
-                showOwnMessage([&] { desktop.inform(this, MessageIcon::Exclamation, title, Texts::Input::OutOfMemory); });
+                showOwnMessage(
+                    [&] { desktop.inform(this, MessageIcon::Exclamation, title, Texts::Input::OutOfMemory); });
             });
     }
 }

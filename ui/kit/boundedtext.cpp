@@ -147,12 +147,13 @@ void bound(QLineEdit *box, int length, std::function<void()> tooLong, std::funct
     // One character more than the bound lets a text that was cut be told from one that fits.
     box->setMaxLength(length + 1);
     limitPastes(box, std::move(outOfMemory));
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, length, tooLong = std::move(tooLong)](const QString &text) {
-        if (text.size() <= length)
-            return;
-        box->setText(cut(text, length).toString());
-        tooLong();
-    });
+    QObject::connect(
+        box, &QLineEdit::textChanged, box, [box, length, tooLong = std::move(tooLong)](const QString &text) {
+            if (text.size() <= length)
+                return;
+            box->setText(cut(text, length).toString());
+            tooLong();
+        });
 }
 
 void limitPastes(QLineEdit *box, std::function<void()> outOfMemory)
@@ -164,8 +165,8 @@ QStringView cut(QStringView text, qsizetype maxCharacters)
 {
     if (text.size() <= maxCharacters)
         return text;
-    const bool partsPair = maxCharacters > 0 && text.at(maxCharacters - 1).isHighSurrogate()
-        && text.at(maxCharacters).isLowSurrogate();
+    const bool partsPair
+        = maxCharacters > 0 && text.at(maxCharacters - 1).isHighSurrogate() && text.at(maxCharacters).isLowSurrogate();
     return text.left(partsPair ? maxCharacters - 1 : maxCharacters);
 }
 
