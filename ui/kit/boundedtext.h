@@ -30,6 +30,8 @@ void bound(QLineEdit *box, int length, std::function<void()> tooLong, std::funct
 
 // Reads pastes (the paste keys, the editing menu, the middle button) and drops into box only
 // as far as box holds (its maxLength()) and one character more, so the box can tell a cut.
+// Called before a box's key filters are installed, as Qt asks the last installed first: a
+// paste key that those filters discard is then not read at all.
 void limitPastes(QLineEdit *box, std::function<void()> outOfMemory);
 
 // The first at most maxCharacters of text, one fewer where the last would be half a character.

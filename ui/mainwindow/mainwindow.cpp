@@ -130,8 +130,6 @@ void MainWindow::showMakerDetails()
 
 void MainWindow::connectInputBoxes()
 {
-    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text5 })
-        KeyFilters::filterTypedCharacters(box, this);
     // An octet's text goes into every line of the list, so it is bounded where it is entered.
     const auto outOfMemory = [this] {
         m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle, Texts::Input::OutOfMemory);
@@ -146,6 +144,10 @@ void MainWindow::connectInputBoxes()
             outOfMemory);
     }
     BoundedText::limitPastes(ui->Text5, outOfMemory);
+    // After the bounds, so that the typed-character rules see a key first: Ctrl+V types a
+    // character the boxes discard, and only a paste they let through is read.
+    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text5 })
+        KeyFilters::filterTypedCharacters(box, this);
 
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text1, ui->Text2); });
     connect(ui->Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text2, ui->Text3); });
