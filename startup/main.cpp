@@ -18,13 +18,14 @@
 
 int main(int argc, char *argv[])
 {
-    // Before anything opens a file or a socket: a closed standard descriptor would be taken by
-    // one, and Qt's diagnostics would be written into it.
-    platform::secureStandardStreams();
     // The command line and the display are settled before Qt starts: --help and --version
     // need no desktop, and a missing one is said in a line rather than by Qt's abort.
     if (const auto early = Startup::answerCommandLine(argc, argv))
         return Startup::finish(*early);
+    // Before anything opens a file or a socket: a closed standard descriptor would be taken by
+    // one, and Qt's diagnostics would be written into it. (The answers above open nothing, and
+    // help written to a closed output still fails as it should.)
+    platform::secureStandardStreams();
     if (const auto early = Startup::answerMissingDisplay())
         return Startup::finish(*early);
     std::optional<Startup::DisplayStartGuard> displayStart(std::in_place);

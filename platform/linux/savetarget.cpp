@@ -105,6 +105,7 @@ struct SaveTarget::State {
     QByteArray name;
     struct stat existing { };
     bool exists = false;
+    bool looked = false; // whether existing tells what stands at the name
     files::NewFile replacement;
     bool replacing = false;
     Descriptor inPlace;
@@ -178,6 +179,7 @@ SaveEntry SaveTarget::entry() const
         return entry;
     }
     d->exists = ::fstatat(d->directory.get(), d->name.constData(), &d->existing, AT_SYMLINK_NOFOLLOW) == 0;
+    d->looked = true;
     if (!d->exists)
         return entry;
     const struct stat &existing = d->existing;
@@ -196,6 +198,8 @@ SaveEntry SaveTarget::entry() const
 
 std::optional<FileFailure> SaveTarget::beginReplacement()
 {
+    if (!d->looked)
+        entry();
     // The existing file's permissions are kept; a new file gets what the umask leaves.
     const std::optional<mode_t> mode = d->exists ? std::optional(mode_t(d->existing.st_mode & 07777)) : std::nullopt;
     if (const std::optional<FileFailure> failure = d->replacement.create(d->directory.get(), d->name, mode))
