@@ -11,21 +11,31 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <functional>
-#include <optional>
+#include <chrono>
 
-class QFileDevice;
-class QIODevice;
 class QUrl;
 class QWindow;
 
 namespace platform {
+
+// The first call of the program, before anything opens a file or a socket: a standard
+// descriptor (input, output, error) that was closed is opened on the null device, so no file
+// or connection opened later takes its number and receives diagnostics meant for the
+// terminal; and a diagnostic written to a pipe whose reader has gone fails instead of ending
+// the program (SIGPIPE). Windows: nothing to do.
+void secureStandardStreams();
 
 // Whether the program can hope to open a window before Qt starts. Linux: the environment
 // names a display that the platform Qt will pick could use (DISPLAY for X11, WAYLAND_DISPLAY
 // for Wayland, with QT_QPA_PLATFORM unset or naming only those; other platforms such as
 // offscreen are Qt's to judge). Windows: always, since the desktop is always there.
 bool graphicalDesktopNamed();
+
+// Whether the display Qt will open answers within bound. Linux: when Qt will use X11, the X
+// server's greeting and one round trip, on a thread of their own, so a server that accepts
+// the connection and never answers costs the bound and no more (Wayland and other platforms
+// are not asked). Windows: always.
+bool graphicalDesktopAnswers(std::chrono::milliseconds bound);
 
 // Opening things with other programs. Each is handed over as data, never through a shell;
 // false when nothing could be started.
@@ -52,47 +62,23 @@ bool isAbsolutePath(const NativePath &path);
 
 // The directory for the program's support files: an absolute path of an existing directory,
 // or empty when there is none to use. Linux: $TMPDIR when set; otherwise a directory of this
-// user's alone ($XDG_RUNTIME_DIR when it is one, else /tmp/qingshu-<uid>, made 0700 when
-// missing), never a directory other users share. Windows: GetTempPath.
+// user's alone ($XDG_RUNTIME_DIR when it is one this user may write, else /tmp/qingshu-<uid>,
+// made 0700 whatever the umask when missing and given its owner's rights back when they were
+// taken), never a directory other users share. Windows: GetTempPath.
 NativePath tempDirectory();
-#ifndef Q_OS_WIN
-// <parent>/qingshu-<uid>, made owner-only when missing; empty when it is there but is not a
-// directory of this user's alone (a link, another user's, open to the group or to others).
-NativePath ownFolderIn(const NativePath &parent);
-#endif
 
-// Puts a new file holding contents in the place of target: written under a fresh hidden
-// name beside it, owner-only, then put in place by replaceFile. False, with target left as
-// it was, when target is a file this user may not write or the new file could not be made,
-// written or renamed into place.
+// Puts a new file holding contents in the place of target, owner-only: made where no one sees
+// it (Linux: an unnamed file where the file system allows, else a fresh hidden name beside the
+// target that SIGTERM, SIGINT and SIGHUP remove; Windows: a fresh hidden name) and put in
+// place in one step. False, with target left as it was, when target is a file this user may
+// not write or the new file could not be made, written or put into place.
 bool replaceFileWith(const NativePath &target, QByteArrayView contents);
 
-// Puts the file at from in the place of to in one step. An existing file at to is replaced
-// whole; a symbolic link at to is replaced itself, never followed.
-bool replaceFile(const QString &from, const QString &to);
-
-// Asks the system to start writing length bytes of file from offset to the disk. Only
-// advice: where the system has no such call it does nothing.
-void startWriteBack(QFileDevice &file, qint64 offset, qint64 length);
-
-// Why a file could not be saved.
-enum class SaveError {
-    ReadOnlyFile,        // a file of that name is there and is read-only
-    CannotCreate,        // no file can be created there (the directory refuses new files)
-    CannotWrite,         // writing or replacing failed, for instance on a full disk; the old file is kept
-    CannotWriteInPlace,  // writing the existing file in place failed; it may now be incomplete
-    DirectoryOfThatName, // a directory has the file's name
-    NotRegularFile,      // something else than a file has that name (a FIFO, a device, a socket)
-    ForeignLink,         // a link of another user's in a shared directory, which the system would not follow
-    DirectoryGone,       // the directory has been deleted
-};
-
-// Saves a file whole: write gets the open file and returns false when a write failed. The
-// bytes go to a temporary file beside the target, flushed to the disk, which then replaces
-// it; the existing file's permissions are kept. When the directory refuses new files but
-// the existing regular file may be written, it is rewritten in place. A relative path is
-// taken relative to the working directory itself, whatever its name or length.
-std::optional<SaveError> saveFile(const QString &path, const std::function<bool(QIODevice &file)> &write);
+// Advice that the size bytes from data, fresh memory about to be written whole, be given in
+// huge pages where the system lends them: each page costs a fault when first written, and on a
+// virtual machine those faults are most of the time a large copy takes. A refusal changes
+// nothing; where the system has no such advice it does nothing.
+void adviseHugePages(const void *data, qsizetype size);
 
 // The user's interface languages, most wanted first, as locale names ("zh_TW.UTF-8",
 // "zh-Hant-HK", "en-US"); at most 16 of them. Linux: as gettext reads them, the list in

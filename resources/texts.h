@@ -130,12 +130,59 @@ inline constexpr Text ViewerFailed { "Texts::MainWindow",
 //: %1 is the table's file name.
 inline constexpr Text TableViewerFailed { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "无法启动程序查看%1！") };
+// Failures of either file, in the working directory or in a folder the user chose; %1 is the
+// file's name (子网划分结果.txt or 子网划分结果.csv) or, in a chosen folder, its whole path.
+inline constexpr Text SaveFailedInUse { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1正被其他程序打开（例如在Excel或WPS中），不能写入。请先在该程序中关闭它，再重新保存。") };
+inline constexpr Text SaveFailedTooLarge { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的%1未被改动。") };
+inline constexpr Text SaveFailedOthersFile { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1属于其他用户，所在的共享目录只允许文件的所有者替换它。") };
+inline constexpr Text SaveFailedOutOfMemory { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！内存不足；原有的%1未被改动。") };
+inline constexpr Text SaveFailedNoFreeEntries { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。") };
+inline constexpr Text SaveFailedDiskFull { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！磁盘已满，无法创建新文件。") };
+// When the working directory refuses new files: the offer of another folder, %1 the file's name.
+inline constexpr Text SaveElsewhereQuestion { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将%1保存到其他位置？") };
+inline constexpr Text SaveElsewhereTitle { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "保存到其他位置") };
+inline constexpr Text ReportFilter { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "文本文件 (*.txt)") };
+inline constexpr Text TableFilter { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "CSV 文件 (*.csv)") };
+// Saved in the chosen folder; %1 is the file's whole path.
+inline constexpr Text OpenReportElsewhereQuestion { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "划分结果已保存到%1，是否查看？") };
+inline constexpr Text OpenTableElsewhereQuestion { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "表格已保存到%1，是否查看？") };
+// %2 is the table's number of rows with the header row.
+inline constexpr Text OpenLongTableElsewhereQuestion { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "表格已保存到%1，共%2行（含标题行）。" "电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？") };
+// Failures in the chosen folder; %1 is the file's whole path.
+inline constexpr Text ElsewhereFailedReadOnly { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1是只读文件，不能替换。") };
+inline constexpr Text ElsewhereFailedCannotCreate { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！无法在所选目录下创建文件，该目录可能不允许写入。") };
+inline constexpr Text ElsewhereFailedCannotWrite { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！写入文件时出错，磁盘可能已满；原有的%1未被改动。") };
+inline constexpr Text ElsewhereFailedInPlace { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！写入文件时出错，磁盘可能已满；%1可能已不完整。") };
+inline constexpr Text ElsewhereFailedDirectoryOfThatName { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1是一个文件夹，不能用文件替换。") };
+inline constexpr Text ElsewhereFailedNotRegularFile { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1不是普通文件，不能替换。") };
+inline constexpr Text ElsewhereFailedForeignLink { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1的路径中有其他用户建立的链接，为安全起见不沿链接保存。") };
+inline constexpr Text ElsewhereFailedDirectoryGone { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！所选目录已不存在（可能已被删除）。") };
 } // namespace MainWindow
 
 // Any box that was given more text than it holds.
 namespace Input {
 //: %1 is the number of characters the box kept.
 inline constexpr Text TooLong { "Texts::Input", QT_TRANSLATE_NOOP("Texts::Input", "输入的内容过长，只保留了前%1个字符！") };
+// Not even the start of a paste could be read.
+inline constexpr Text OutOfMemory { "Texts::Input", QT_TRANSLATE_NOOP("Texts::Input", "内存不足，无法粘贴！") };
 } // namespace Input
 
 // The context menu of the subnet list.

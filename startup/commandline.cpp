@@ -108,7 +108,7 @@ std::optional<EarlyExit> answerCommandLine(int argc, const char *const argv[])
 
 std::optional<EarlyExit> answerMissingDisplay()
 {
-    if (platform::graphicalDesktopNamed())
+    if (platform::graphicalDesktopNamed() && platform::graphicalDesktopAnswers(DisplayAnswerBound))
         return std::nullopt;
     return noDisplay();
 }

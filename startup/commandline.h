@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include <chrono>
 #include <optional>
 
 namespace Startup {
@@ -29,7 +30,12 @@ inline constexpr int ExitUsage = 2;
 std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments);
 std::optional<EarlyExit> answerCommandLine(int argc, const char *const argv[]);
 
-// When no graphical desktop can be named (platform::graphicalDesktopNamed), the one line
+// How long the display may take to answer before it counts as missing: a desktop answers in
+// milliseconds, a remote one in less than a second.
+inline constexpr std::chrono::milliseconds DisplayAnswerBound { 5000 };
+
+// When no graphical desktop can be named (platform::graphicalDesktopNamed) or the one named
+// does not answer within DisplayAnswerBound (platform::graphicalDesktopAnswers), the one line
 // of noDisplay().
 std::optional<EarlyExit> answerMissingDisplay();
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/platform.h"
 #include "resources/texts.h"
 #include "startup/commandline.h"
 #include "startup/language/interfacelanguage.h"
@@ -25,6 +26,10 @@ int main(int argc, char *argv[])
     // need no desktop, and a missing one is said in a line rather than by Qt's abort.
     if (const auto early = Startup::answerCommandLine(argc, argv))
         return Startup::finish(*early);
+    // Before anything opens a file or a socket: a closed standard descriptor would be taken by
+    // one, and Qt's diagnostics would be written into it. (The answers above open nothing, and
+    // help written to a closed output still fails as it should.)
+    platform::secureStandardStreams();
     if (const auto early = Startup::answerMissingDisplay())
         return Startup::finish(*early);
     std::optional<Startup::DisplayStartGuard> displayStart(std::in_place);

@@ -463,7 +463,7 @@ void TestLanguage::reportAndTableSpeakTheLanguage()
     InterfaceLanguage interfaceLanguage(language);
     interfaceLanguage.install();
     const report::ReportFields fields { "192.168.1.0", "C", "4", "255.255.255.192", "62", "2", "4", "6", "62",
-        arith::SubnetList({ "192", "168", "1" }, 8, 2) };
+        arith::SubnetList({ "192", "168", "1" }, arith::AddressClass::C, 2) };
     const QString header = QString::fromUtf8(report::renderReportHeader(fields, "UTF-8"));
     const QString table = QString::fromUtf8(report::renderTableHeader());
     const QString names = Texts::Report::FileName.toString() + Texts::Table::FileName.toString();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/savefixtures.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,18 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <functional>
 
 namespace {
 
@@ -24,7 +36,25 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool skip(const char *reason, QString &skipReason)
+{
+    skipReason = QString::fromUtf8(reason);
+    return false;
+}
+
+// What stands in the way of a save in the working directory.
+enum class Obstacle {
+    FolderOfItsName,
+    DeletedDirectory,
+    OpenInAnotherProgram,
+    OthersFileInASharedFolder,
+    NoFreeInodes,
+    FileSizeLimit,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Obstacle)
 
 // 导出表格 of the subnet list, asked for by the list's signal, and 复制结果, whose text is
 // made when it is pasted. Every test runs in a temporary directory made the current one.
@@ -43,12 +73,17 @@ private slots:
     void failedExportKeepsPreviousTable();
     void failedSaveNamesItsCause_data();
     void failedSaveNamesItsCause();
+    void refusedFolderOffersAnotherPlace_data();
+    void refusedFolderOffersAnotherPlace();
 
     void copiedTextIsWhatAPlainTextCopyGives();
     void copiedListOutlivesTheWindowsState();
 
 private:
     void exportTable() { emit list()->exportTableRequested(); }
+    // Puts obstacle in the way of saving name in the working directory; undo takes it away.
+    // False when that failed; skipReason says why it cannot be made on this system.
+    bool prepare(Obstacle obstacle, const QString &name, std::function<void()> &undo, QString &skipReason);
 };
 
 void TestForm1Export::init()
@@ -168,26 +203,43 @@ void TestForm1Export::failedExportKeepsPreviousTable()
 void TestForm1Export::failedSaveNamesItsCause_data()
 {
     QTest::addColumn<bool>("report");
-    QTest::addColumn<bool>("deleteDirectory");
+    QTest::addColumn<Obstacle>("obstacle");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("保存结果 beside a folder of its name") << true << false
-                                                      << QStringLiteral("保存失败！当前目录下的子网划分结果.txt是一个文件夹，不能用文件替换。");
-    QTest::newRow("导出表格 beside a folder of its name") << false << false
-                                                      << QStringLiteral("保存失败！当前目录下的子网划分结果.csv是一个文件夹，不能用文件替换。");
-#ifndef Q_OS_WIN // Windows keeps a working directory from being deleted.
-    QTest::newRow("保存结果 in a deleted directory") << true << true
-                                                 << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
-    QTest::newRow("导出表格 in a deleted directory") << false << true
-                                                 << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
-#endif
+    QTest::newRow("保存结果 beside a folder of its name")
+        << true << Obstacle::FolderOfItsName
+        << QStringLiteral("保存失败！当前目录下的子网划分结果.txt是一个文件夹，不能用文件替换。");
+    QTest::newRow("导出表格 beside a folder of its name")
+        << false << Obstacle::FolderOfItsName
+        << QStringLiteral("保存失败！当前目录下的子网划分结果.csv是一个文件夹，不能用文件替换。");
+    QTest::newRow("保存结果 in a deleted directory")
+        << true << Obstacle::DeletedDirectory << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
+    QTest::newRow("导出表格 in a deleted directory")
+        << false << Obstacle::DeletedDirectory << QStringLiteral("保存失败！当前目录已不存在（可能已被删除）。");
+    QTest::newRow("导出表格 while a spreadsheet has the table open")
+        << false << Obstacle::OpenInAnotherProgram
+        << QStringLiteral("保存失败！子网划分结果.csv正被其他程序打开（例如在Excel或WPS中），不能写入。"
+                          "请先在该程序中关闭它，再重新保存。");
+    QTest::newRow("保存结果 while another program has the report open")
+        << true << Obstacle::OpenInAnotherProgram
+        << QStringLiteral("保存失败！子网划分结果.txt正被其他程序打开（例如在Excel或WPS中），不能写入。"
+                          "请先在该程序中关闭它，再重新保存。");
+    QTest::newRow("保存结果 over another user's writable report in a shared folder")
+        << true << Obstacle::OthersFileInASharedFolder
+        << QStringLiteral("保存失败！子网划分结果.txt属于其他用户，所在的共享目录只允许文件的所有者替换它。");
+    QTest::newRow("导出表格 on a disk without free inodes")
+        << false << Obstacle::NoFreeInodes
+        << QStringLiteral("保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。");
+    QTest::newRow("保存结果 past the file-size limit")
+        << true << Obstacle::FileSizeLimit
+        << QStringLiteral("保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的子网划分结果.txt未被改动。");
 }
 
 // Nothing is ever written anywhere but in the working directory, not even into "/" as root.
 void TestForm1Export::failedSaveNamesItsCause()
 {
     QFETCH(bool, report);
-    QFETCH(bool, deleteDirectory);
+    QFETCH(Obstacle, obstacle);
     QFETCH(QString, message);
 
     const QString name = report ? QStringLiteral("子网划分结果.txt") : TableName;
@@ -197,20 +249,170 @@ void TestForm1Export::failedSaveNamesItsCause()
         if (!rootHadFile)
             QFile::remove(inRoot);
     });
-    if (deleteDirectory)
-        QVERIFY(QDir().rmdir(QDir::currentPath()));
-    else
-        QVERIFY(QDir().mkdir(name));
-
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+    std::function<void()> undo = [] { };
+    const auto undoObstacle = qScopeGuard([&] { undo(); });
+    QString skipReason;
+    const bool prepared = prepare(obstacle, name, undo, skipReason);
+    if (!skipReason.isEmpty())
+        QSKIP(qPrintable(skipReason));
+    QVERIFY(prepared);
+
+    if (report)
+        click("Command5");
+    else
+        exportTable();
+    undo();
+    undo = [] { };
+
+    QCOMPARE(m_desktop.texts(), QStringList { message });
+    QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
+    QCOMPARE(QFileInfo::exists(inRoot), rootHadFile);
+}
+
+bool TestForm1Export::prepare(Obstacle obstacle, const QString &name, std::function<void()> &undo, QString &skipReason)
+{
+    switch (obstacle) {
+    case Obstacle::FolderOfItsName:
+        return QDir().mkdir(name);
+    case Obstacle::DeletedDirectory:
+#ifdef Q_OS_WIN
+        return skip("Windows keeps a working directory from being deleted", skipReason);
+#else
+        return QDir().rmdir(QDir::currentPath());
+#endif
+    case Obstacle::OpenInAnotherProgram: {
+        if (!SaveFixtures::writeFile(name, "previous\r\n"))
+            return false;
+        auto holder = std::make_shared<SaveFixtures::OpenElsewhere>(name);
+        if (!holder->isOpen())
+            return skip("This system has no rule by which another program keeps a file from being written", skipReason);
+        undo = [holder] { holder->release(); };
+        return true;
+    }
+    case Obstacle::OthersFileInASharedFolder:
+#ifdef Q_OS_LINUX
+        if (::geteuid() != 0)
+            return skip("Only an administrator can give a file to another user", skipReason);
+        return SaveFixtures::writeFile(name, "another user's\r\n")
+            && ::chmod(QFile::encodeName(name).constData(), 0666) == 0
+            && ::chown(QFile::encodeName(name).constData(), 65534, 65534) == 0 && ::chmod(".", 01777) == 0;
+#else
+        return skip("Only Linux has this rule", skipReason);
+#endif
+    case Obstacle::NoFreeInodes: {
+#ifdef Q_OS_LINUX
+        // A tiny file system of its own becomes the working directory.
+        const QString disk = QDir::current().filePath(QStringLiteral("disk"));
+        const QByteArray diskPath = QFile::encodeName(disk);
+        if (!QDir().mkdir(disk) || ::mount("qingshu-test", diskPath.constData(), "tmpfs", 0, "size=1m,nr_inodes=4") != 0)
+            return skip("Only an administrator can mount a file system", skipReason);
+        const QString previous = QDir::currentPath();
+        undo = [previous, diskPath] {
+            QDir::setCurrent(previous);
+            ::umount2(diskPath.constData(), MNT_DETACH);
+        };
+        if (!QDir::setCurrent(disk))
+            return false;
+        for (int made = 0;; ++made) {
+            const int fd = ::open(QByteArray("filler" + QByteArray::number(made)).constData(), O_WRONLY | O_CREAT, 0644);
+            if (fd < 0)
+                return errno == ENOSPC;
+            ::close(fd);
+        }
+#else
+        return skip("Only Linux lets a test make a file system of its own", skipReason);
+#endif
+    }
+    case Obstacle::FileSizeLimit: {
+#ifdef Q_OS_LINUX
+        rlimit previous {};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit limited { 256, previous.rlim_max };
+        undo = [previous] { ::setrlimit(RLIMIT_FSIZE, &previous); };
+        return ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+#else
+        return skip("Only Linux sets a file-size limit for a program", skipReason);
+#endif
+    }
+    }
+    return false;
+}
+
+void TestForm1Export::refusedFolderOffersAnotherPlace_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("accepted");     // the offer of another place
+    QTest::addColumn<QString>("chosen");    // beneath the test's other folder; empty: the dialog cancelled
+    QTest::addColumn<QStringList>("texts"); // %1: the chosen path as the system shows it
+    QTest::addColumn<bool>("saved");
+
+    const QString offerReport = QStringLiteral(
+        "保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将子网划分结果.txt保存到其他位置？");
+    const QString offerTable = QStringLiteral(
+        "保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将子网划分结果.csv保存到其他位置？");
+    QTest::newRow("保存结果: No to the offer leaves it")
+        << true << false << QString() << QStringList { offerReport } << false;
+    QTest::newRow("保存结果: the dialog cancelled") << true << true << QString() << QStringList { offerReport } << false;
+    QTest::newRow("保存结果: saved in the chosen folder")
+        << true << true << QStringLiteral("报告/子网划分结果.txt")
+        << QStringList { offerReport, QStringLiteral("划分结果已保存到%1，是否查看？") } << true;
+    QTest::newRow("导出表格: saved in the chosen folder")
+        << false << true << QStringLiteral("表格.csv")
+        << QStringList { offerTable, QStringLiteral("表格已保存到%1，是否查看？") } << true;
+    QTest::newRow("导出表格: the chosen name is a folder")
+        << false << true << QStringLiteral("报告")
+        << QStringList { offerTable, QStringLiteral("保存失败！%1是一个文件夹，不能用文件替换。") } << false;
+}
+
+// When the working folder refuses new files, the user is offered another place; the save
+// dialog opens in the documents folder with the file's name, and the file saved there follows
+// the same rules as in the working folder.
+void TestForm1Export::refusedFolderOffersAnotherPlace()
+{
+    QFETCH(bool, report);
+    QFETCH(bool, accepted);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, saved);
+
+    QTemporaryDir other;
+    QVERIFY(QDir(other.path()).mkdir(QStringLiteral("报告")));
+    const QString chosenPath = chosen.isEmpty() ? QString() : other.filePath(chosen);
+    for (QString &text : texts)
+        text = text.arg(QDir::toNativeSeparators(chosenPath));
+    const QString here = QDir::currentPath();
+    const auto restore = qScopeGuard([&here] { SaveFixtures::allowNewFiles(here); });
+    if (!SaveFixtures::refuseNewFiles(here))
+        QSKIP("This file system lets this user create files in any directory");
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("001"), QStringLiteral("4"));
+
+    m_desktop.answerNextQuestion(accepted);
+    if (accepted)
+        m_desktop.answerNextSaveLocation(chosenPath);
+    if (saved)
+        m_desktop.answerNextQuestion(true);
     if (report)
         click("Command5");
     else
         exportTable();
 
-    QCOMPARE(m_desktop.texts(), QStringList { message });
-    QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
-    QCOMPARE(QFileInfo::exists(inRoot), rootHadFile);
+    QCOMPARE(m_desktop.texts(), texts);
+    QCOMPARE(m_desktop.messages.constFirst().title, QStringLiteral("错误！"));
+    QCOMPARE(m_desktop.saveLocationRequests.size(), accepted ? 1 : 0);
+    if (accepted) {
+        const SaveLocationRequest &request = m_desktop.saveLocationRequests.constFirst();
+        QCOMPARE(request.title, QStringLiteral("保存到其他位置"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(request.proposedPath, QDir(documents).filePath(report ? QStringLiteral("子网划分结果.txt") : TableName));
+        QCOMPARE(request.filter, report ? QStringLiteral("文本文件 (*.txt)") : QStringLiteral("CSV 文件 (*.csv)"));
+    }
+    QCOMPARE(m_desktop.openedFiles, saved ? QStringList { chosenPath } : QStringList());
+    if (saved && !report)
+        QCOMPARE(readFile(chosenPath), readFile(QFINDTESTDATA("fixtures/table-192.168.001.0-4-subnets.csv")));
+    if (saved && report)
+        QVERIFY(readFile(chosenPath).contains("192.168.001.192\r\n"));
+    QVERIFY(QDir::current().isEmpty());
 }
 
 void TestForm1Export::copiedTextIsWhatAPlainTextCopyGives()

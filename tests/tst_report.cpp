@@ -1,70 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The report's bytes, and the save policy as both systems keep it; what only one system has is
+// in tst_savefile_linux and tst_savefile_windows.
 #include "report/reportfile.h"
 #include "resources/appinfo.h"
 #include "resources/siteconfig.h"
+#include "tests/support/savefixtures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
-#include <clocale>
+#include <new>
 #include <optional>
 
-#ifdef Q_OS_LINUX
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 using report::SaveError;
-
-Q_DECLARE_METATYPE(std::optional<SaveError>)
+using namespace SaveFixtures;
 
 namespace {
 
 // The Windows build's code page.
 constexpr char Cp936[] = "windows-936";
-
-// Whether the system's code page follows the named locale here. On Windows it is the ANSI
-// code page, whatever the locale.
-QString fromCodePage936(const QByteArray &bytes)
-{
-#ifdef Q_OS_WIN
-    // A Windows Qt has no converter of its own for code page 936.
-    const int size = MultiByteToWideChar(936, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
-    QString text(size, Qt::Uninitialized);
-    MultiByteToWideChar(936, 0, bytes.constData(), int(bytes.size()), reinterpret_cast<LPWSTR>(text.data()), size);
-    return text;
-#else
-    QStringDecoder decoder("windows-936");
-    return decoder.decode(bytes);
-#endif
-}
-
-bool localeInstalled(const QByteArray &name)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(name);
-    return false;
-#else
-    const locale_t locale = ::newlocale(LC_CTYPE_MASK, name.constData(), locale_t(nullptr));
-    if (locale != locale_t(nullptr))
-        ::freelocale(locale);
-    return locale != locale_t(nullptr);
-#endif
-}
 
 report::ReportFields exampleFields()
 {
@@ -90,90 +48,6 @@ QList<QByteArray> linesOf(const QByteArray &bytes)
     return lines;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-std::optional<SaveError> saveBytes(const QString &path, const QByteArray &bytes)
-{
-    return report::saveFile(path, [&bytes](QIODevice &file) { return report::writeAll(file, bytes); });
-}
-
-bool canCreateIn(const QString &directory)
-{
-    QFile probe(QDir(directory).filePath(QStringLiteral("probe")));
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.remove();
-    return true;
-}
-
-#ifdef Q_OS_LINUX
-bool setImmutable(const QString &directory, bool immutable)
-{
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
-#endif
-
-#ifdef Q_OS_LINUX
-// The names in a directory as the system's bytes.
-QList<QByteArray> entryNames(const QByteArray &directory)
-{
-    QList<QByteArray> names;
-    if (DIR *entries = ::opendir(directory.constData())) {
-        while (const dirent *entry = ::readdir(entries)) {
-            const QByteArray name(entry->d_name);
-            if (name != "." && name != "..")
-                names.append(name);
-        }
-        ::closedir(entries);
-    }
-    return names;
-}
-#endif
-
-const QFileDevice::Permissions WritableDirectory = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-    | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-
-// Makes directory refuse new files: by its permission bits, and where they do not hold (as
-// for root) by the immutable flag, which still lets its files be written.
-bool refuseNewFiles(const QString &directory)
-{
-    QFile::setPermissions(
-        directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::ExeUser);
-    if (!canCreateIn(directory))
-        return true;
-#ifdef Q_OS_LINUX
-    return setImmutable(directory, true) && !canCreateIn(directory);
-#else
-    return false;
-#endif
-}
-
-void allowNewFiles(const QString &directory)
-{
-#ifdef Q_OS_LINUX
-    setImmutable(directory, false);
-#endif
-    QFile::setPermissions(directory, WritableDirectory);
-}
-
 } // namespace
 
 class TestReport : public QObject {
@@ -191,19 +65,12 @@ private slots:
     void writeReplacesLongerReportWhole();
     void failedWriteKeepsPreviousReport_data();
     void failedWriteKeepsPreviousReport();
-    void replacedFileKeepsItsPermissions();
     void directoryWithoutNewFilesRewritesReportInPlace();
     void failedWriteInPlaceSaysSo();
     void directoryWithoutNewFilesAndNoReportFails();
-#ifdef Q_OS_LINUX
-    void onlyRegularFileIsRewritten_data();
-    void onlyRegularFileIsRewritten();
-    void linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould_data();
-    void linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould();
-    void deletedWorkingDirectoryFails();
-    void workingDirectoryIsUsedByItsOwnBytes_data();
-    void workingDirectoryIsUsedByItsOwnBytes();
-#endif
+    void memoryRunningOutKeepsPreviousReport();
+    void fileOpenInAnotherProgramIsLeftAlone_data();
+    void fileOpenInAnotherProgramIsLeftAlone();
 };
 
 void TestReport::exampleMatchesFixture_data()
@@ -214,20 +81,12 @@ void TestReport::exampleMatchesFixture_data()
     const QString cp936 = QStringLiteral("fixtures/report-192.168.1.0-4-subnets.txt");
     const QString utf8 = QStringLiteral("fixtures/report-192.168.1.0-4-subnets.utf8.txt");
     QTest::newRow("code page 936 (Windows)") << QByteArray("windows-936") << QByteArray() << cp936;
-#ifndef Q_OS_WIN
-    // A superset of 936, with the same bytes for every character of the report (a Linux
-    // locale's; Wine has no converter for it).
-    QTest::newRow("GB18030") << QByteArray("GB18030") << QByteArray() << cp936;
-#endif
     QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray() << utf8;
     QTest::newRow("the system's in a UTF-8 locale") << QByteArray() << QByteArray("C.UTF-8") << utf8;
     QTest::newRow("the system's in the C locale is UTF-8") << QByteArray() << QByteArray("C") << utf8;
     QTest::newRow("the system's in a GB18030 locale") << QByteArray() << QByteArray("zh_CN.GB18030") << cp936;
-#ifdef Q_OS_WIN
-    // Under Wine with LANG=zh_CN.UTF-8, as on a Chinese Windows.
-    if (GetACP() == 936)
-        QTest::newRow("the system's on a Chinese Windows is code page 936") << QByteArray() << QByteArray() << cp936;
-#endif
+    for (const SaveFixtures::CodePageRow &row : SaveFixtures::systemCodePageRows())
+        QTest::newRow(row.name) << row.codePage << row.locale << (row.inCodePage936 ? cp936 : utf8);
 }
 
 void TestReport::exampleMatchesFixture()
@@ -385,23 +244,6 @@ void TestReport::failedWriteKeepsPreviousReport()
         QStringList { QStringLiteral("子网划分结果.txt") });
 }
 
-void TestReport::replacedFileKeepsItsPermissions()
-{
-#ifdef Q_OS_WIN
-    QSKIP("Windows files keep only a read-only mark, tested with the read-only report");
-#endif
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
-    QVERIFY(writeFile(path, "previous report\r\n"));
-    const QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadOther;
-    QVERIFY(QFile::setPermissions(path, permissions));
-
-    QCOMPARE(saveBytes(path, "new report\r\n"), std::nullopt);
-    QCOMPARE(readFile(path), QByteArray("new report\r\n"));
-    QCOMPARE(QFile::permissions(path), permissions);
-}
-
 void TestReport::directoryWithoutNewFilesRewritesReportInPlace()
 {
     QTemporaryDir dir;
@@ -446,129 +288,48 @@ void TestReport::directoryWithoutNewFilesAndNoReportFails()
     QVERIFY(!QFile::exists(path));
 }
 
-#ifdef Q_OS_LINUX
-void TestReport::onlyRegularFileIsRewritten_data()
+// A writer that runs out of memory half-way ends the save, not the program.
+void TestReport::memoryRunningOutKeepsPreviousReport()
 {
-    QTest::addColumn<bool>("refuseNew");
-    QTest::newRow("a FIFO in a directory that refuses new files") << true;
-    QTest::newRow("a FIFO in a writable directory") << false;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
+    QVERIFY(writeFile(path, "previous report\r\n"));
+
+    const auto exhausted = [](QIODevice &file) -> bool {
+        report::writeAll(file, QByteArray(1024, 'x'));
+        throw std::bad_alloc();
+    };
+    QCOMPARE(report::saveFile(path, exhausted), std::optional(SaveError::OutOfMemory));
+    QCOMPARE(readFile(path), QByteArray("previous report\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList { QStringLiteral("子网划分结果.txt") });
 }
 
-// A reader holds the FIFO open, so an open for writing would not block but write into it.
-void TestReport::onlyRegularFileIsRewritten()
+void TestReport::fileOpenInAnotherProgramIsLeftAlone_data()
+{
+    QTest::addColumn<bool>("refuseNew");
+    QTest::newRow("replaced: the old file is kept") << false;
+    QTest::newRow("in place, in a directory that refuses new files") << true;
+}
+
+// A spreadsheet keeps its document open against writing; the save says so at once.
+void TestReport::fileOpenInAnotherProgramIsLeftAlone()
 {
     QFETCH(bool, refuseNew);
     QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("子网划分结果.txt")));
-    QCOMPARE(::mkfifo(path.constData(), 0644), 0);
-    const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(reader >= 0);
-    const auto closeReader = qScopeGuard([reader] { ::close(reader); });
+    const QString path = dir.filePath(QStringLiteral("子网划分结果.csv"));
+    QVERIFY(writeFile(path, "previous table\r\n"));
+    OpenElsewhere spreadsheet(path);
+    if (!spreadsheet.isOpen())
+        QSKIP("This system has no rule by which another program keeps a file from being written");
     const auto restore = qScopeGuard([&dir] { allowNewFiles(dir.path()); });
     if (refuseNew && !refuseNewFiles(dir.path()))
         QSKIP("This file system lets this user create files in any directory, so the fallback cannot be reached");
 
-    QCOMPARE(saveBytes(QFile::decodeName(path), "new report\r\n"), std::optional(SaveError::NotRegularFile));
-    char byte = 0;
-    QVERIFY(::read(reader, &byte, 1) <= 0);
-    struct stat entry {};
-    QCOMPARE(::lstat(path.constData(), &entry), 0);
-    QVERIFY(S_ISFIFO(entry.st_mode));
+    QCOMPARE(saveBytes(path, "new table\r\n"), std::optional(SaveError::FileInUse));
+    spreadsheet.release();
+    QCOMPARE(readFile(path), QByteArray("previous table\r\n"));
+    QCOMPARE(entries(dir.path()), QStringList { QStringLiteral("子网划分结果.csv") });
 }
-
-void TestReport::linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould_data()
-{
-    QTest::addColumn<bool>("foreignLink");
-    QTest::addColumn<bool>("sharedDirectory");
-    QTest::addColumn<std::optional<SaveError>>("error");
-
-    QTest::newRow("another user's link in a shared sticky directory is refused")
-        << true << true << std::optional(SaveError::ForeignLink);
-    QTest::newRow("this user's link in a shared sticky directory is followed")
-        << false << true << std::optional<SaveError>();
-    QTest::newRow("another user's link in a private directory is followed")
-        << true << false << std::optional<SaveError>();
-}
-
-void TestReport::linkInSharedDirectoryIsFollowedOnlyAsTheSystemWould()
-{
-    QFETCH(bool, foreignLink);
-    QFETCH(bool, sharedDirectory);
-    QFETCH(std::optional<SaveError>, error);
-
-    QTemporaryDir elsewhere;
-    QTemporaryDir shared;
-    const QString victim = elsewhere.filePath(QStringLiteral("own.txt"));
-    QVERIFY(writeFile(victim, "the user's own file\r\n"));
-    const QString link = shared.filePath(QStringLiteral("子网划分结果.txt"));
-    QVERIFY(QFile::link(victim, link));
-    if (sharedDirectory)
-        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
-    if (foreignLink && ::lchown(QFile::encodeName(link).constData(), ::geteuid() + 1, uid_t(-1)) != 0)
-        QSKIP("Only an administrator can make a link of another user's");
-
-    QCOMPARE(saveBytes(link, "new report\r\n"), error);
-    QCOMPARE(readFile(victim), error ? QByteArray("the user's own file\r\n") : QByteArray("new report\r\n"));
-    QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
-}
-
-void TestReport::deletedWorkingDirectoryFails()
-{
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
-    const QByteArray gone = QFile::encodeName(dir.filePath(QStringLiteral("gone")));
-    QCOMPARE(::mkdir(gone.constData(), 0755), 0);
-    QCOMPARE(::chdir(gone.constData()), 0);
-    QCOMPARE(::rmdir(gone.constData()), 0);
-    const QString rootReport = QStringLiteral("/子网划分结果.txt");
-    const bool rootHadReport = QFile::exists(rootReport);
-    const auto removeStray = qScopeGuard([&] {
-        if (!rootHadReport)
-            QFile::remove(rootReport);
-    });
-
-    QCOMPARE(saveBytes(QStringLiteral("子网划分结果.txt"), "new report\r\n"), std::optional(SaveError::DirectoryGone));
-    QCOMPARE(QFile::exists(rootReport), rootHadReport);
-}
-
-void TestReport::workingDirectoryIsUsedByItsOwnBytes_data()
-{
-    QTest::addColumn<QByteArray>("component");
-    QTest::addColumn<int>("depth");
-
-    QTest::newRow("a name that is not valid UTF-8") << QByteArray("\xff\xfe-\xc3") << 1;
-    QTest::newRow("a path longer than the system allows") << QByteArray(200, 'd') << 30;
-}
-
-// The report goes into the working directory itself, read back by a relative name.
-void TestReport::workingDirectoryIsUsedByItsOwnBytes()
-{
-    QFETCH(QByteArray, component);
-    QFETCH(int, depth);
-
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QCOMPARE(::chdir(QFile::encodeName(dir.path()).constData()), 0);
-    const auto back = qScopeGuard([&] {
-        for (int level = 0; level < depth; ++level) {
-            ::unlink("子网划分结果.txt");
-            if (::chdir("..") == 0)
-                ::rmdir(component.constData());
-        }
-        QDir::setCurrent(previous);
-    });
-    for (int level = 0; level < depth; ++level) {
-        QCOMPARE(::mkdir(component.constData(), 0755), 0);
-        QCOMPARE(::chdir(component.constData()), 0);
-    }
-
-    QCOMPARE(saveBytes(QStringLiteral("子网划分结果.txt"), "new report\r\n"), std::nullopt);
-    QCOMPARE(readFile(QStringLiteral("子网划分结果.txt")), QByteArray("new report\r\n"));
-    // Nothing beside the working directory, such as a look-alike of its name.
-    QCOMPARE(entryNames(QFile::encodeName(dir.path())), QList<QByteArray> { component });
-}
-#endif
 
 QTEST_GUILESS_MAIN(TestReport)
 #include "tst_report.moc"

@@ -97,11 +97,12 @@ void TestSubnetListView::caretBlinksOnlyWithTheFocus()
 void TestSubnetListView::focusMark()
 {
     const auto corner = [this] { return list()->grab().toImage().pixelColor(0, 0); };
-    const QColor highlight = list()->palette().color(QPalette::Highlight);
+    // The frame turns the text's colour, two pixels wide, while the list has the focus.
+    const QColor mark = list()->palette().color(QPalette::WindowText);
     control("Text1")->setFocus();
-    QVERIFY(corner() != highlight);
+    QVERIFY(corner() != mark);
     list()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(corner(), highlight);
+    QCOMPARE(corner(), mark);
 }
 
 void TestSubnetListView::keysSelectCharacters_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/supportfiles.h"
 
+#include "platform/linux/ownfolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +70,19 @@ QByteArrayList rawEntries(const QByteArray &directory)
     return names;
 }
 
+// The umask for as long as this lives.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask)
+        : m_previous(::umask(mask))
+    {
+    }
+    ~UmaskGuard() { ::umask(m_previous); }
+
+private:
+    mode_t m_previous;
+};
+
 // Puts an environment variable back as it was, set or unset.
 class EnvironmentGuard {
 public:
@@ -116,6 +132,8 @@ private slots:
     void ownFolderUnderASharedDirectory_data();
     void ownFolderUnderASharedDirectory();
     void noDirectoryWritesNothingIntoTheWorkingDirectory();
+    void filesStayReplaceableWhateverTheUmask();
+    void fileSizeLimitSkipsWhatItCannotHold();
 
 private:
     QString target(QStringView name) const { return m_dir->filePath(name.toString()); }
@@ -381,19 +399,25 @@ void TestSupportFiles::withoutTmpdirTheFilesGoToAFolderOfTheUsersOwn()
 void TestSupportFiles::ownFolderUnderASharedDirectory_data()
 {
     QTest::addColumn<QByteArray>("found"); // what stands at <parent>/qingshu-<uid> before
+    QTest::addColumn<int>("mask");         // the umask
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("nothing: made owner-only") << QByteArray("nothing") << true;
-    QTest::newRow("a private directory of the user's") << QByteArray("0700") << true;
-    QTest::newRow("a directory open to the group") << QByteArray("0750") << false;
-    QTest::newRow("a directory open to all") << QByteArray("0777") << false;
-    QTest::newRow("a link to a private directory") << QByteArray("link") << false;
-    QTest::newRow("a file") << QByteArray("file") << false;
-    QTest::newRow("another user's directory") << QByteArray("other") << false;
+    QTest::newRow("nothing: made owner-only") << QByteArray("nothing") << 022 << true;
+    QTest::newRow("nothing, under umask 0277: made owner-only all the same") << QByteArray("nothing") << 0277 << true;
+    QTest::newRow("a private directory of the user's") << QByteArray("0700") << 022 << true;
+    QTest::newRow("a private directory of the user's that a umask left 0500: repaired")
+        << QByteArray("0500") << 0277 << true;
+    QTest::newRow("a private directory of the user's without any rights: repaired") << QByteArray("0000") << 022 << true;
+    QTest::newRow("a directory open to the group") << QByteArray("0750") << 022 << false;
+    QTest::newRow("a directory open to all") << QByteArray("0777") << 022 << false;
+    QTest::newRow("a link to a private directory") << QByteArray("link") << 022 << false;
+    QTest::newRow("a file") << QByteArray("file") << 022 << false;
+    QTest::newRow("another user's directory") << QByteArray("other") << 022 << false;
 }
 
 void TestSupportFiles::ownFolderUnderASharedDirectory()
 {
     QFETCH(QByteArray, found);
+    QFETCH(int, mask);
     QFETCH(bool, accepted);
     const QByteArray parent = native(m_dir->path());
     const QByteArray folder = parent + "/qingshu-" + QByteArray::number(::geteuid());
@@ -411,7 +435,10 @@ void TestSupportFiles::ownFolderUnderASharedDirectory()
         QVERIFY(writeFile(QFile::decodeName(folder), "a file"));
     }
 
-    const QByteArray directory = platform::ownFolderIn(parent);
+    const QByteArray directory = [&] {
+        const UmaskGuard umaskGuard { mode_t(mask) };
+        return platform::ownFolderIn(parent);
+    }();
 
     QCOMPARE(directory, accepted ? folder : QByteArray());
     if (accepted) {
@@ -429,6 +456,52 @@ void TestSupportFiles::noDirectoryWritesNothingIntoTheWorkingDirectory()
     Startup::writeSupportFiles("relative");
     QDir::setCurrent(previous);
     QCOMPARE(entries(), QStringList());
+}
+
+// Under umask 0277 a new file would be read-only to its owner, and the next start would have
+// to pass it over; each is owner-only read and write whatever the umask.
+void TestSupportFiles::filesStayReplaceableWhateverTheUmask()
+{
+    {
+        const UmaskGuard umaskGuard { 0277 };
+        Startup::writeSupportFiles(native(m_dir->path()));
+    }
+    for (const auto &row : SupportFileTable) {
+        struct stat status {};
+        QCOMPARE(::stat(native(target(row.fileName)).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0600));
+    }
+    QVERIFY(writeFile(target(u"msvbvm60.dll"), "stale"));
+
+    Startup::writeSupportFiles(native(m_dir->path()));
+    verifyWrittenExcept({});
+    QCOMPARE(entries(), tableNames());
+}
+
+// As under `ulimit -f 64`: the files the limit lets through are written, the others are
+// passed over, the program goes on, and nothing is left half-written.
+void TestSupportFiles::fileSizeLimitSkipsWhatItCannotHold()
+{
+    constexpr qint64 Limit = 64 * 1024;
+    rlimit previous {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const rlimit limited { rlim_t(Limit), previous.rlim_max };
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Startup::writeSupportFiles(native(m_dir->path()));
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+
+    QStringList fitting;
+    for (const auto &row : SupportFileTable) {
+        if (row.size <= Limit)
+            fitting.append(row.fileName.toString());
+    }
+    fitting.sort(Qt::CaseInsensitive);
+    QVERIFY(!fitting.isEmpty() && std::size_t(fitting.size()) < SupportFileTable.size());
+    QCOMPARE(entries(), fitting);
+    for (const auto &row : SupportFileTable) {
+        if (row.size <= Limit)
+            QCOMPARE(contents(target(row.fileName)), payload(row.id));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSupportFiles)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -19,6 +20,7 @@ private slots:
     void tempDirectoryIsTheUsersTemp();
     void replaceFilePutsTheNewFileInPlace();
     void readOnlyFileIsNotReplaced();
+    void killedSaveLeavesNothingBehind();
     void reportTextInTheAnsiCodePage();
     void notepadGetsThePathAsOneArgument_data();
     void notepadGetsThePathAsOneArgument();
@@ -60,8 +62,8 @@ void TestWindowsPlatform::readOnlyFileIsNotReplaced()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("kept");
     old.close();
-    QVERIFY(SetFileAttributesW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
-        FILE_ATTRIBUTE_READONLY));
+    QVERIFY(SetFileAttributesW(
+        reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()), FILE_ATTRIBUTE_READONLY));
     QVERIFY(!platform::replaceFileWith(platform::nativePath(target), "new"));
     QFile kept(target);
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -69,11 +71,38 @@ void TestWindowsPlatform::readOnlyFileIsNotReplaced()
     SetFileAttributesW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()), FILE_ATTRIBUTE_NORMAL);
 }
 
+// The new file of a save is marked for deletion until it is put in place, so a program killed
+// half-way through a save leaves nothing of it.
+void TestWindowsPlatform::killedSaveLeavesNothingBehind()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("report.txt"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("previous report");
+    old.close();
+    QProcess saving;
+    saving.start(QStringLiteral(QINGSHU_UNFINISHED_SAVE), { QDir::toNativeSeparators(target) });
+    QVERIFY(saving.waitForReadyRead(60000));
+    QCOMPARE(saving.readLine().trimmed(), QByteArray("ready"));
+    // The new file is there while the save goes on, beside the old one.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+
+    saving.kill();
+    QVERIFY(saving.waitForFinished(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList { QStringLiteral("report.txt") }, 20000);
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("previous report"));
+}
+
 void TestWindowsPlatform::reportTextInTheAnsiCodePage()
 {
     if (GetACP() != 936)
         QSKIP("the ANSI code page is not 936 (run with a Chinese locale, LANG=zh_CN.UTF-8 under Wine)");
-    QCOMPARE(platform::toSystemCodePage(u"子网划分结果"), QByteArray("\xD7\xD3\xCD\xF8\xBB\xAE\xB7\xD6\xBD\xE1\xB9\xFB"));
+    QCOMPARE(
+        platform::toSystemCodePage(u"子网划分结果"), QByteArray("\xD7\xD3\xCD\xF8\xBB\xAE\xB7\xD6\xBD\xE1\xB9\xFB"));
     QCOMPARE(platform::toSystemCodePage(u"——\r\n"), QByteArray("\xA1\xAA\xA1\xAA\r\n"));
     // A character code page 936 cannot hold becomes "?".
     QCOMPARE(platform::toSystemCodePage(u"a\u0E01b"), QByteArray("a?b"));

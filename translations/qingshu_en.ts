@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>二进制子网掩码：</source>
-        <translation>Binary mask:</translation>
+        <translation>Mask in bits:</translation>
     </message>
     <message>
         <source>清空</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>子网掩码1的位数：</source>
-        <translation>Prefix length:</translation>
+        <translation>Number of 1 bits:</translation>
     </message>
 </context>
 <context>
@@ -522,6 +522,10 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
         <extracomment>%1 is the number of characters the box kept.</extracomment>
         <translation>The text is too long; only its first %1 characters were kept!</translation>
     </message>
+    <message>
+        <source>内存不足，无法粘贴！</source>
+        <translation>Not enough memory to paste!</translation>
+    </message>
 </context>
 <context>
     <name>Texts::MainWindow</name>
@@ -652,6 +656,82 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
         <source>无法启动程序查看%1！</source>
         <extracomment>%1 is the table&apos;s file name.</extracomment>
         <translation>No program could be started to show %1!</translation>
+    </message>
+    <message>
+        <source>保存失败！%1正被其他程序打开（例如在Excel或WPS中），不能写入。请先在该程序中关闭它，再重新保存。</source>
+        <translation>Saving failed! %1 is open in another program (such as Excel or WPS) and cannot be written. Close it there first, then save again.</translation>
+    </message>
+    <message>
+        <source>保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的%1未被改动。</source>
+        <translation>Saving failed! The file is larger than the system lets this program write (the file size limit); the previous %1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1属于其他用户，所在的共享目录只允许文件的所有者替换它。</source>
+        <translation>Saving failed! %1 belongs to another user, and its shared folder lets only a file&apos;s owner replace it.</translation>
+    </message>
+    <message>
+        <source>保存失败！内存不足；原有的%1未被改动。</source>
+        <translation>Saving failed! Not enough memory; the previous %1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。</source>
+        <translation>Saving failed! The disk has no free file entries (inodes) left, so no new file can be made. Delete some files, then save again.</translation>
+    </message>
+    <message>
+        <source>保存失败！磁盘已满，无法创建新文件。</source>
+        <translation>Saving failed! The disk is full; no new file can be made.</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将%1保存到其他位置？</source>
+        <translation>Saving failed! No file can be made in the current folder; it may not allow writing. Save %1 somewhere else?</translation>
+    </message>
+    <message>
+        <source>保存到其他位置</source>
+        <translation>Save elsewhere</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>划分结果已保存到%1，是否查看？</source>
+        <translation>The result was saved as %1. Open it?</translation>
+    </message>
+    <message>
+        <source>表格已保存到%1，是否查看？</source>
+        <translation>The table was saved as %1. Open it?</translation>
+    </message>
+    <message>
+        <source>表格已保存到%1，共%2行（含标题行）。电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？</source>
+        <translation>The table was saved as %1: %2 rows with the header row. Spreadsheets usually show only the first 1048576 rows, that is the first 1048575 subnets, and leave out the rest. Open it?</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是只读文件，不能替换。</source>
+        <translation>Saving failed! %1 is read-only and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在所选目录下创建文件，该目录可能不允许写入。</source>
+        <translation>Saving failed! No file can be made in the chosen folder; it may not allow writing.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是一个文件夹，不能用文件替换。</source>
+        <translation>Saving failed! %1 is a folder and cannot be replaced by a file.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1不是普通文件，不能替换。</source>
+        <translation>Saving failed! %1 is not a regular file and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1的路径中有其他用户建立的链接，为安全起见不沿链接保存。</source>
+        <translation>Saving failed! The path of %1 holds a link made by another user, which is not followed, to be safe.</translation>
+    </message>
+    <message>
+        <source>保存失败！所选目录已不存在（可能已被删除）。</source>
+        <translation>Saving failed! The chosen folder no longer exists (it may have been deleted).</translation>
     </message>
 </context>
 <context>

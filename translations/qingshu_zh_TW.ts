@@ -525,6 +525,10 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
         <extracomment>%1 is the number of characters the box kept.</extracomment>
         <translation>輸入的內容過長，只保留了前%1個字元！</translation>
     </message>
+    <message>
+        <source>内存不足，无法粘贴！</source>
+        <translation>記憶體不足，無法貼上！</translation>
+    </message>
 </context>
 <context>
     <name>Texts::MainWindow</name>
@@ -655,6 +659,82 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
         <source>无法启动程序查看%1！</source>
         <extracomment>%1 is the table&apos;s file name.</extracomment>
         <translation>無法啟動程式檢視%1！</translation>
+    </message>
+    <message>
+        <source>保存失败！%1正被其他程序打开（例如在Excel或WPS中），不能写入。请先在该程序中关闭它，再重新保存。</source>
+        <translation>儲存失敗！%1正被其他程式開啟（例如在Excel或WPS中），無法寫入。請先在該程式中關閉它，再重新儲存。</translation>
+    </message>
+    <message>
+        <source>保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的%1未被改动。</source>
+        <translation>儲存失敗！檔案超出了系統允許本程式寫入的大小（檔案大小限制）；原有的%1未被變更。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1属于其他用户，所在的共享目录只允许文件的所有者替换它。</source>
+        <translation>儲存失敗！%1屬於其他使用者，所在的共用資料夾只允許檔案的擁有者取代它。</translation>
+    </message>
+    <message>
+        <source>保存失败！内存不足；原有的%1未被改动。</source>
+        <translation>儲存失敗！記憶體不足；原有的%1未被變更。</translation>
+    </message>
+    <message>
+        <source>保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。</source>
+        <translation>儲存失敗！磁碟上已沒有可用的檔案索引節點（inode），無法建立新檔案。請刪除一些檔案後再儲存。</translation>
+    </message>
+    <message>
+        <source>保存失败！磁盘已满，无法创建新文件。</source>
+        <translation>儲存失敗！磁碟已滿，無法建立新檔案。</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将%1保存到其他位置？</source>
+        <translation>儲存失敗！無法在目前資料夾下建立檔案，該資料夾可能不允許寫入。是否將%1儲存到其他位置？</translation>
+    </message>
+    <message>
+        <source>保存到其他位置</source>
+        <translation>儲存到其他位置</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>文字檔案 (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>划分结果已保存到%1，是否查看？</source>
+        <translation>切割結果已儲存到%1，是否檢視？</translation>
+    </message>
+    <message>
+        <source>表格已保存到%1，是否查看？</source>
+        <translation>表格已儲存到%1，是否檢視？</translation>
+    </message>
+    <message>
+        <source>表格已保存到%1，共%2行（含标题行）。电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？</source>
+        <translation>表格已儲存到%1，共%2列（含標題列）。試算表程式通常只顯示前1048576列，即前1048575個子網路，其餘的不會顯示。是否檢視？</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是只读文件，不能替换。</source>
+        <translation>儲存失敗！%1是唯讀檔案，無法取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在所选目录下创建文件，该目录可能不允许写入。</source>
+        <translation>儲存失敗！無法在所選資料夾下建立檔案，該資料夾可能不允許寫入。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是一个文件夹，不能用文件替换。</source>
+        <translation>儲存失敗！%1是一個資料夾，無法用檔案取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1不是普通文件，不能替换。</source>
+        <translation>儲存失敗！%1不是一般檔案，無法取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1的路径中有其他用户建立的链接，为安全起见不沿链接保存。</source>
+        <translation>儲存失敗！%1的路徑中有其他使用者建立的連結，為了安全不會沿著連結儲存。</translation>
+    </message>
+    <message>
+        <source>保存失败！所选目录已不存在（可能已被删除）。</source>
+        <translation>儲存失敗！所選資料夾已不存在（可能已被刪除）。</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/platform.h"
 
+#include "platform/linux/newfile.h"
+#include "platform/linux/ownfolder.h"
+
 #include <QFile>
-#include <QFileDevice>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,18 +15,21 @@ namespace platform {
 
 namespace {
 
+constexpr mode_t OwnerOnly = 0700;
+
 bool isDirectory(const QByteArray &path)
 {
     struct stat status { };
     return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// A directory itself (not a link to one), of this user's, that no one else may enter.
+// A directory itself (not a link to one), of this user's, that no one else may enter and
+// that its owner may write.
 bool isPrivateDirectory(const QByteArray &path)
 {
     struct stat status { };
     return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
-        && (status.st_mode & 0077) == 0;
+        && (status.st_mode & 0777) == OwnerOnly;
 }
 
 // Without its trailing slashes, which a path of the root keeps.
@@ -36,20 +40,15 @@ QByteArray withoutTrailingSlashes(QByteArray path)
     return path;
 }
 
-bool writeAllTo(int fd, QByteArrayView bytes)
+// Gives a private directory of this user's the owner's rights that a umask took when it was
+// made; through a descriptor of the directory itself, never of a link put in its place.
+void restoreOwnerRights(const QByteArray &path)
 {
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
+    const files::Descriptor directory(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status { };
+    if (directory.isOpen() && ::fstat(directory.get(), &status) == 0 && status.st_uid == ::geteuid()
+        && (status.st_mode & 0077) == 0 && (status.st_mode & OwnerOnly) != OwnerOnly)
+        ::fchmod(directory.get(), OwnerOnly);
 }
 
 } // namespace
@@ -87,8 +86,9 @@ NativePath ownFolderIn(const NativePath &parent)
 {
     // Someone else may have made it first, or made it a link: then it is not used.
     const QByteArray path = parent + "/qingshu-" + QByteArray::number(::geteuid());
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    if (::mkdir(path.constData(), OwnerOnly) != 0 && errno != EEXIST)
         return {};
+    restoreOwnerRights(path);
     return isPrivateDirectory(path) ? path : QByteArray();
 }
 
@@ -103,27 +103,15 @@ bool replaceFileWith(const NativePath &target, QByteArrayView contents)
         return false;
 
     const qsizetype slash = target.lastIndexOf('/');
-    QByteArray partial = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
-    // Created with a fresh random name, exclusively and owner-only.
-    const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
-    if (fd < 0)
+    const QByteArray directoryPath = slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray name = target.mid(slash + 1);
+    const files::Descriptor directory(::open(directoryPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (slash < 0 || !directory.isOpen())
         return false;
-    const bool written = writeAllTo(fd, contents);
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && std::rename(partial.constData(), target.constData()) == 0)
-        return true;
-    ::unlink(partial.constData());
-    return false;
-}
-
-bool replaceFile(const QString &from, const QString &to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-void startWriteBack(QFileDevice &file, qint64 offset, qint64 length)
-{
-    ::sync_file_range(file.handle(), offset, length, SYNC_FILE_RANGE_WRITE);
+    // Owner-only whatever the umask, so that the next start may replace it again.
+    files::NewFile file;
+    return !file.create(directory.get(), name, mode_t(0600)) && files::writeAllTo(file.fd(), contents) == 0
+        && !file.commit(directory.get(), name);
 }
 
 } // namespace platform

@@ -10,4 +10,9 @@ bool graphicalDesktopNamed()
     return true;
 }
 
+bool graphicalDesktopAnswers(std::chrono::milliseconds)
+{
+    return true;
+}
+
 } // namespace platform

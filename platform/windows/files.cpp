@@ -2,7 +2,6 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QFileDevice>
 #include <QFileInfo>
 
 #include <windows.h>
@@ -33,15 +32,6 @@ NativePath tempDirectory()
     const QString path = QDir::fromNativeSeparators(QString::fromWCharArray(buffer, int(length)));
     const QFileInfo info(path);
     return info.isAbsolute() && info.isDir() ? QDir::cleanPath(path) : QString();
-}
-
-bool replaceFile(const QString &from, const QString &to)
-{
-    const QString source = QDir::toNativeSeparators(from);
-    const QString target = QDir::toNativeSeparators(to);
-    return MoveFileExW(reinterpret_cast<LPCWSTR>(source.utf16()), reinterpret_cast<LPCWSTR>(target.utf16()),
-               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-        != 0;
 }
 
 bool replaceFileWith(const NativePath &target, QByteArrayView contents)
@@ -75,11 +65,6 @@ bool replaceFileWith(const NativePath &target, QByteArrayView contents)
         return true;
     DeleteFileW(partialName);
     return false;
-}
-
-void startWriteBack(QFileDevice &, qint64, qint64)
-{
-    // Windows has no call that starts writing a range without waiting for it.
 }
 
 } // namespace platform

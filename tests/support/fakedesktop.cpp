@@ -15,6 +15,16 @@ bool FakeDesktop::showMessage(QWidget *, const MessageRequest &request)
     return m_answers.dequeue();
 }
 
+QString FakeDesktop::chooseSaveLocation(QWidget *, const SaveLocationRequest &request)
+{
+    saveLocationRequests.append(request);
+    if (m_locations.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected save dialog: ") + request.title), __FILE__, __LINE__);
+        return {};
+    }
+    return m_locations.dequeue();
+}
+
 bool FakeDesktop::openUrl(const QUrl &url)
 {
     openedUrls.append(url);
@@ -40,6 +50,8 @@ void FakeDesktop::reset()
     messages.clear();
     openedUrls.clear();
     openedFiles.clear();
+    saveLocationRequests.clear();
     m_answers.clear();
+    m_locations.clear();
     launchSucceeds = true;
 }

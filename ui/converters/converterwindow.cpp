@@ -79,9 +79,15 @@ void ConverterBase::boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop
 {
     const QString message = Texts::Input::TooLong.toString().arg(BoundedText::ConverterLength);
     for (QLineEdit *box : boxes) {
-        BoundedText::bound(box, BoundedText::ConverterLength, [this, &desktop, title, message] {
-            showOwnMessage([&] { desktop.inform(this, MessageIcon::Exclamation, title, message); });
-        });
+        BoundedText::bound(
+            box, BoundedText::ConverterLength,
+            [this, &desktop, title, message] {
+                showOwnMessage([&] { desktop.inform(this, MessageIcon::Exclamation, title, message); });
+            },
+            [this, &desktop, title] {
+                showOwnMessage(
+                    [&] { desktop.inform(this, MessageIcon::Exclamation, title, Texts::Input::OutOfMemory.toString()); });
+            });
     }
 }
 

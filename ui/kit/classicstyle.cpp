@@ -247,7 +247,8 @@ void ClassicStyle::drawPushButton(const QStyleOptionButton *button, QPainter *pa
         const QRect inside = button->rect.adjusted(3, 3, -4, -4);
         const QRect aroundText = focusRectAroundText(button->fontMetrics, label.rect, Qt::AlignCenter, button->text,
             button->rect.adjusted(2, 2, -3, -3));
-        drawFocusDots(painter, inside.united(aroundText), button->palette);
+        const QRect ink = captionInk(button->fontMetrics, label.rect, Qt::AlignCenter, button->text);
+        drawFocusDots(painter, inside.united(aroundText), button->palette, ink);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/kit/windowframe.h"
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QUrl>
@@ -20,6 +21,11 @@ void Desktop::openInBrowser(QStringView url)
 void Desktop::inform(QWidget *parent, MessageIcon icon, QStringView title, QStringView text)
 {
     showMessage(parent, { icon, title.toString(), text.toString(), MessageButtons::Ok });
+}
+
+QString Desktop::chooseSaveLocation(QWidget *, const SaveLocationRequest &)
+{
+    return {};
 }
 
 bool Desktop::ask(QWidget *parent, QStringView text)
@@ -91,6 +97,11 @@ bool SystemDesktop::showMessage(QWidget *parent, const MessageRequest &request)
         box.setStandardButtons(QMessageBox::Ok);
     }
     return box.exec() == QMessageBox::Yes;
+}
+
+QString SystemDesktop::chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request)
+{
+    return QFileDialog::getSaveFileName(parent, request.title, request.proposedPath, request.filter);
 }
 
 bool SystemDesktop::openUrl(const QUrl &url)

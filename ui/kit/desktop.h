@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one seam between the windows and the desktop: message boxes and opening things with
-// other programs. Windows take a Desktop& so tests can read every message, answer every
-// question and see what would have been opened, without a modal box or a launched program.
+// The one seam between the windows and the desktop: message boxes, the question where to save
+// a file, and opening things with other programs. Windows take a Desktop& so tests can read
+// every message, answer every question and see what would have been opened, without a modal
+// box or a launched program.
 
 #include <QString>
 #include <QStringView>
@@ -21,12 +22,24 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
+// Where to save a file: the dialog's title, the path it proposes (a folder and the file's
+// name) and its filter of file types ("文本文件 (*.txt)").
+struct SaveLocationRequest {
+    QString title;
+    QString proposedPath;
+    QString filter;
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
 
     // Shows a modal message box; true when the user answered Yes.
     virtual bool showMessage(QWidget *parent, const MessageRequest &request) = 0;
+    // Asks the user where to save a file, in the desktop's save dialog (which asks itself
+    // before an existing file is replaced); the chosen path, or empty when the user cancelled.
+    // A desktop that cannot ask gives no place.
+    virtual QString chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request);
     // Opens a web address in the user's browser; false when nothing could be started.
     virtual bool openUrl(const QUrl &url) = 0;
     // Opens a text file in the user's text editor; false when nothing could be started.
@@ -49,6 +62,7 @@ public:
 class SystemDesktop final : public Desktop {
 public:
     bool showMessage(QWidget *parent, const MessageRequest &request) override;
+    QString chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request) override;
     bool openUrl(const QUrl &url) override;
     bool openTextFile(const QString &path) override;
     bool openDocument(const QString &path) override;

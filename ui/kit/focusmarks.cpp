@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-void drawFocusDots(QPainter *painter, const QRect &rect, const QPalette &palette)
+void drawFocusDots(QPainter *painter, const QRect &rect, const QPalette &palette, const QRect &keepClear)
 {
     if (rect.width() < 2 || rect.height() < 2)
         return;
@@ -20,7 +20,7 @@ void drawFocusDots(QPainter *painter, const QRect &rect, const QPalette &palette
     // Dots one pixel apart all the way round, counted from the top left corner.
     int step = 0;
     const auto dotAt = [&](int x, int y) {
-        if (step++ % 2 == 0)
+        if (step++ % 2 == 0 && !keepClear.contains(x, y))
             painter->fillRect(x, y, 1, 1, dot);
     };
     for (int x = rect.left(); x < rect.right(); ++x)
@@ -46,16 +46,38 @@ void drawFocusBorder(QPainter *painter, const QRect &rect, const QPalette &palet
     painter->restore();
 }
 
-QRect focusRectAroundText(
-    const QFontMetrics &metrics, const QRect &area, int alignment, const QString &text, const QRect &bounds)
+namespace {
+
+// The line a caption takes inside area with alignment: its advance and the font's height.
+QRect captionLine(const QFontMetrics &metrics, const QRect &area, int alignment, const QString &shown)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(alignment),
+        QSize(metrics.horizontalAdvance(shown), metrics.height()), area);
+}
+
+QString withoutMnemonic(const QString &text)
 {
     QString shown = text;
     shown.remove(QLatin1Char('&'));
-    const QRect line = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(alignment),
-        QSize(metrics.horizontalAdvance(shown), metrics.height()), area);
-    // The ink lies within the line's advance and height; a pixel of air, then the dots.
-    QRect ink = metrics.tightBoundingRect(shown).translated(line.left(), line.top() + metrics.ascent());
+    return shown;
+}
+
+} // namespace
+
+QRect captionInk(const QFontMetrics &metrics, const QRect &area, int alignment, const QString &text)
+{
+    const QString shown = withoutMnemonic(text);
+    const QRect line = captionLine(metrics, area, alignment, shown);
+    return metrics.tightBoundingRect(shown).translated(line.left(), line.top() + metrics.ascent());
+}
+
+QRect focusRectAroundText(
+    const QFontMetrics &metrics, const QRect &area, int alignment, const QString &text, const QRect &bounds)
+{
+    const QRect line = captionLine(metrics, area, alignment, withoutMnemonic(text));
+    QRect ink = captionInk(metrics, area, alignment, text);
     // An underline, where the font has one, is part of the text.
     ink.setBottom(std::max(ink.bottom(), line.top() + metrics.ascent() + metrics.underlinePos() + metrics.lineWidth()));
-    return (ink.united(QRect(line.left(), ink.top(), line.width(), ink.height()))).adjusted(-2, -2, 2, 2) & bounds;
+    // The ink lies within the line's advance; a pixel of air, then the dots.
+    return ink.united(QRect(line.left(), ink.top(), line.width(), ink.height())).adjusted(-2, -2, 2, 2) & bounds;
 }

@@ -13,11 +13,15 @@ class QPainter;
 class QPalette;
 class QString;
 
-// A dotted rectangle along rect's edges: every other pixel in the text colour.
-void drawFocusDots(QPainter *painter, const QRect &rect, const QPalette &palette);
+// A dotted rectangle along rect's edges: every other pixel in the text colour, none inside
+// keepClear (a caption's ink, where a button too small for air around it puts the edge).
+void drawFocusDots(QPainter *painter, const QRect &rect, const QPalette &palette, const QRect &keepClear = QRect());
 
 // A solid border width pixels wide along the inside of rect in the text colour.
 void drawFocusBorder(QPainter *painter, const QRect &rect, const QPalette &palette, int width = 2);
+
+// The box of a caption's ink drawn inside area with alignment.
+QRect captionInk(const QFontMetrics &metrics, const QRect &area, int alignment, const QString &text);
 
 // Where the dotted rectangle goes around a caption drawn inside area with alignment: a pixel
 // clear of its ink on every side, but never outside bounds.

@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QUrl>
@@ -142,15 +141,25 @@ void MainWindow::showMakerDetails()
 
 void MainWindow::connectInputBoxes()
 {
+    // An octet's text goes into every line of the list, so it is bounded where it is entered.
+    const auto outOfMemory = [this] {
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle.toString(),
+            Texts::Input::OutOfMemory.toString());
+    };
+    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3 }) {
+        BoundedText::bound(
+            box, BoundedText::OctetLength,
+            [this] {
+                m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle.toString(),
+                    Texts::Input::TooLong.toString().arg(BoundedText::OctetLength));
+            },
+            outOfMemory);
+    }
+    BoundedText::limitPastes(ui->Text5, outOfMemory);
+    // After the bounds, so that the typed-character rules see a key first: Ctrl+V types a
+    // character the boxes discard, and only a paste they let through is read.
     for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3, ui->Text5 })
         KeyFilters::filterTypedCharacters(box, this);
-    // An octet's text goes into every line of the list, so it is bounded where it is entered.
-    for (QLineEdit *box : { ui->Text1, ui->Text2, ui->Text3 }) {
-        BoundedText::bound(box, BoundedText::OctetLength, [this] {
-            m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle.toString(),
-                Texts::Input::TooLong.toString().arg(BoundedText::OctetLength));
-        });
-    }
 
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text1, ui->Text2); });
     connect(ui->Text2, &QLineEdit::textChanged, this, [this] { advanceWhenFull(ui->Text2, ui->Text3); });
@@ -357,9 +366,10 @@ void MainWindow::saveReport()
         ui->Text12->list(),
     };
     // Saved relative to the working directory itself; only the viewer needs its path.
-    const SavedFileTexts texts = reportTexts();
-    offerSavedFile(m_desktop, this, report::writeReport(texts.fileName, fields), texts,
-        [&] { return m_desktop.openTextFile(QDir::current().absoluteFilePath(texts.fileName)); });
+    saveAndOffer(m_desktop, this,
+        { reportTexts(), [&](const QString &path) { return report::writeReport(path, fields); },
+            [](const QString &path) { return reportQuestion(path); },
+            [this](const QString &path) { return m_desktop.openTextFile(path); } });
 }
 
 void MainWindow::exportTable()
@@ -369,7 +379,9 @@ void MainWindow::exportTable()
         m_desktop.inform(this, MessageIcon::Exclamation, T::HintTitle.toString(), T::NothingToSave.toString());
         return;
     }
-    const SavedFileTexts texts = tableTexts(ui->Text12->list().count());
-    offerSavedFile(m_desktop, this, report::writeTable(texts.fileName, ui->Text12->list()), texts,
-        [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(texts.fileName)); });
+    const arith::SubnetList &list = ui->Text12->list();
+    saveAndOffer(m_desktop, this,
+        { tableTexts(), [&](const QString &path) { return report::writeTable(path, list); },
+            [&](const QString &path) { return tableQuestion(list.count(), path); },
+            [this](const QString &path) { return m_desktop.openDocument(path); } });
 }

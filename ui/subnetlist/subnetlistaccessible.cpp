@@ -15,6 +15,9 @@
 
 namespace {
 
+// The most characters one answer holds: far more lines than any screen shows.
+constexpr int LongestAnswer = 1 << 20;
+
 // Offsets are ints: a text longer than that (octets pasted with hundreds of leading zeros)
 // is read up to the largest int.
 int clampedOffset(std::int64_t offset)
@@ -32,22 +35,14 @@ int offsetOf(const arith::SubnetList &list, TextPosition position)
     return arith::intTextOffset(list, position);
 }
 
-// The characters [start, end) of the list's text; either end may fall between a CR and its LF.
+// The characters [start, end) of the list's text, at most LongestAnswer of them: a reader
+// asks for lines, and a question for the whole text of the largest list (125,829,120
+// characters) gets its start rather than stall the window and take a quarter of a gigabyte.
 QString textBetween(const arith::SubnetList &list, int start, int end)
 {
     start = std::clamp(start, 0, characterCount(list));
     end = std::clamp(end, 0, characterCount(list));
-    if (start >= end)
-        return {};
-    const arith::TextOffsetPlace from = arith::textPlace(list, start);
-    const arith::TextOffsetPlace to = arith::textPlace(list, end);
-    // A place after a CR is taken as the line's end, before the CR.
-    QString text = subnetListText(list, from.position, to.position);
-    if (from.betweenLineEndCharacters)
-        text.remove(0, 1);
-    if (to.betweenLineEndCharacters)
-        text += u'\r';
-    return text;
+    return subnetListText(list, start, std::min<std::int64_t>(end, std::int64_t(start) + LongestAnswer));
 }
 
 class SubnetListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {

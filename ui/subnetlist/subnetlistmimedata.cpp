@@ -1,37 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/subnetlist/subnetlistmimedata.h"
 
+#include "arith/subnetlistoffsets.h"
+#include "platform/platform.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
-#include <cstdint>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
+#include <algorithm>
+#include <new>
 
 namespace {
 
 const QString PlainText = QStringLiteral("text/plain");
-
-// The text of a long list is tens of megabytes of fresh memory, and each page of it costs
-// a fault when first written: on a virtual machine that is most of the time a paste takes.
-// Huge pages, where the system lends them, take those faults 2 MiB at a time. It is only
-// advice, so a refusal changes nothing.
-void adviseHugePages(const void *data, qsizetype size)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
-    const std::uintptr_t begin = (std::uintptr_t(data) + HugePage - 1) & ~(HugePage - 1);
-    const std::uintptr_t end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(HugePage - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
 
 // The characters from one place to another as a QString (Char char16_t) or as UTF-8 bytes
 // in a QByteArray (Char char): the lines are ASCII, so their characters and their UTF-8
@@ -40,7 +22,8 @@ template <typename Text, typename Char>
 Text formatText(const arith::SubnetList &list, arith::TextPosition from, arith::TextPosition to)
 {
     Text text(qsizetype(list.textSize(from, to)), Qt::Uninitialized);
-    adviseHugePages(text.constData(), text.size() * qsizetype(sizeof(*text.constData())));
+    // Tens of megabytes of fresh memory for a long list, written once from start to end.
+    platform::adviseHugePages(text.constData(), text.size() * qsizetype(sizeof(*text.constData())));
     list.writeText(from, to, reinterpret_cast<Char *>(text.data()));
     return text;
 }
@@ -50,6 +33,24 @@ Text formatText(const arith::SubnetList &list, arith::TextPosition from, arith::
 QString subnetListText(const arith::SubnetList &list, arith::TextPosition from, arith::TextPosition to)
 {
     return formatText<QString, char16_t>(list, from, to);
+}
+
+QString subnetListText(const arith::SubnetList &list, std::int64_t start, std::int64_t end)
+{
+    const std::int64_t size = arith::lineStartOffset(list, list.count());
+    start = std::clamp<std::int64_t>(start, 0, size);
+    end = std::clamp<std::int64_t>(end, 0, size);
+    if (start >= end)
+        return {};
+    const arith::TextOffsetPlace from = arith::textPlace(list, start);
+    const arith::TextOffsetPlace to = arith::textPlace(list, end);
+    // A place after a CR is taken as the line's end, before the CR.
+    QString text = subnetListText(list, from.position, to.position);
+    if (from.betweenLineEndCharacters)
+        text.remove(0, 1);
+    if (to.betweenLineEndCharacters)
+        text += u'\r';
+    return text;
 }
 
 SubnetListMimeData::SubnetListMimeData(arith::SubnetList list)
@@ -75,11 +76,25 @@ QStringList SubnetListMimeData::formats() const
     return { PlainText };
 }
 
+QString SubnetListMimeData::textPrefix(qsizetype maxCharacters) const
+{
+    const std::int64_t start = arith::textOffset(m_list, m_from);
+    const std::int64_t end = std::min<std::int64_t>(arith::textOffset(m_list, m_to), start + maxCharacters);
+    return subnetListText(m_list, start, end);
+}
+
 QVariant SubnetListMimeData::retrieveData(const QString &mimeType, QMetaType type) const
 {
     if (mimeType != PlainText)
         return {};
-    if (type.id() == QMetaType::QByteArray)
-        return formatText<QByteArray, char>(m_list, m_from, m_to);
-    return subnetListText(m_list, m_from, m_to);
+    const bool bytes = type.id() == QMetaType::QByteArray;
+    if (const qsizetype limit = currentReadLimit(); limit >= 0)
+        return bytes ? QVariant(textPrefix(limit).toUtf8()) : QVariant(textPrefix(limit));
+    try {
+        if (bytes)
+            return formatText<QByteArray, char>(m_list, m_from, m_to);
+        return subnetListText(m_list, m_from, m_to);
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 }

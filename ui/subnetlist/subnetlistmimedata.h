@@ -9,11 +9,13 @@
 // window shows by then.
 
 #include "arith/subnetlist.h"
+#include "ui/kit/boundedtext.h"
 
-#include <QMimeData>
 #include <QString>
 
-class SubnetListMimeData : public QMimeData {
+#include <cstdint>
+
+class SubnetListMimeData : public PrefixMimeData {
     Q_OBJECT
 public:
     // The whole list, every line followed by CR LF.
@@ -23,10 +25,13 @@ public:
 
     bool hasFormat(const QString &mimeType) const override;
     QStringList formats() const override;
+    // The start of the run, formatted alone: a text box of the program's own takes no more.
+    QString textPrefix(qsizetype maxCharacters) const override;
 
 protected:
     // The text as UTF-8 bytes when bytes are asked for (as a paste into another program on
-    // X11 does) and as a string otherwise.
+    // X11 does) and as a string otherwise. Nothing, rather than the end of the program, when
+    // there is no memory for the whole text.
     QVariant retrieveData(const QString &mimeType, QMetaType type) const override;
 
 private:
@@ -38,3 +43,6 @@ private:
 // The characters of list from one place to another, formatted once into the string's own
 // buffer.
 QString subnetListText(const arith::SubnetList &list, arith::TextPosition from, arith::TextPosition to);
+// The characters [start, end) of the list's text by their offsets, clamped to the text; either
+// end may fall between a CR and its LF.
+QString subnetListText(const arith::SubnetList &list, std::int64_t start, std::int64_t end);
