@@ -3,27 +3,19 @@
 
 #include "resources/appinfo.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <atomic>
-#include <memory>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 namespace net {
 
-namespace {
-
-// How much longer than its own timeout the caller waits for a transfer to report back.
-constexpr std::chrono::milliseconds ReportMargin { 200 };
-constexpr long MaxRedirects = 5;
-
-// What the transfer thread and the waiting thread share. The transfer owns the fields it
-// fills while it runs; the rest is guarded by the mutex.
+// What the transfer thread and the Download share. The transfer owns the fields it fills
+// while it runs; the rest is guarded by the mutex.
 struct Transfer {
     qint64 maxBytes = 0;
     QByteArray received;
@@ -34,10 +26,26 @@ struct Transfer {
     std::atomic<bool> abandoned { false };
 
     std::mutex mutex;
-    QEventLoop *waiter = nullptr;
+    // Tells the Download that the transfer is done; empty once the Download is gone.
+    std::function<void()> report;
     bool done = false;
     std::optional<QByteArray> body;
 };
+
+namespace {
+
+// How much longer than its own timeout a Download waits for its transfer to report back.
+constexpr std::chrono::milliseconds ReportMargin { 200 };
+constexpr long MaxRedirects = 5;
+
+// libcurl's set-up (its TLS library's among it) runs once, on the first transfer's thread.
+bool curlReady()
+{
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return ready;
+}
 
 size_t onBody(char *data, size_t size, size_t count, void *context)
 {
@@ -79,83 +87,91 @@ int onProgress(void *context, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<Transfer *>(context)->abandoned ? 1 : 0;
 }
 
+bool fetch(Transfer &transfer, const QByteArray &url, std::chrono::milliseconds timeout)
+{
+    CURL *curl = curlReady() ? curl_easy_init() : nullptr;
+    if (!curl)
+        return false;
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_PROXY, ""); // no proxy from the environment
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "qingshu/" QINGSHU_VERSION);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, static_cast<long>(NetworkReadBytes));
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup that hangs is left to itself instead of being waited for.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    const bool ok = isComplete(curl, curl_easy_perform(curl), transfer);
+    curl_easy_cleanup(curl);
+    return ok;
+}
+
 // Runs on the transfer's own thread; closes the connection before it reports.
 void run(const std::shared_ptr<Transfer> &transfer, const QByteArray &url, std::chrono::milliseconds timeout)
 {
-    bool ok = false;
-    if (CURL *curl = curl_easy_init()) {
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(curl, CURLOPT_PROXY, ""); // no proxy from the environment
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, "qingshu/" QINGSHU_VERSION);
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer->maxBytes));
-        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, static_cast<long>(NetworkReadBytes));
-        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        // A name lookup that hangs is left to itself instead of being waited for.
-        curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
-        curl_easy_setopt(curl, CURLOPT_HEADERDATA, transfer.get());
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, transfer.get());
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        ok = isComplete(curl, curl_easy_perform(curl), *transfer);
-        curl_easy_cleanup(curl);
-    }
-
+    const bool ok = fetch(*transfer, url, timeout);
     const std::lock_guard lock(transfer->mutex);
     transfer->done = true;
     if (ok)
         transfer->body = std::move(transfer->received);
-    if (transfer->waiter)
-        QMetaObject::invokeMethod(transfer->waiter, &QEventLoop::quit, Qt::QueuedConnection);
+    if (transfer->report)
+        transfer->report();
 }
 
 } // namespace
 
-DownloadResult download(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes)
+Download::Download(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes, QObject *parent)
+    : QObject(parent)
+    , m_transfer(std::make_shared<Transfer>())
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!ready)
-        return {};
-
-    auto transfer = std::make_shared<Transfer>();
-    transfer->maxBytes = maxBytes;
+    m_transfer->maxBytes = maxBytes;
+    // Posted, so the report arrives through the event loop, and dropped with this object.
+    m_transfer->report = [this] { QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection); };
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &Download::finish);
+    m_deadline.start(timeout + ReportMargin);
     // Detached: a transfer that does not report back in time (a name lookup that never ends,
-    // say) is left behind and cannot delay the caller or the end of the program. It stops at
-    // its next progress call once abandoned.
-    std::thread(run, transfer, url.toEncoded(), timeout).detach();
+    // say) is left behind and cannot delay the caller or the end of the program.
+    std::thread(run, m_transfer, url.toEncoded(), timeout).detach();
+}
 
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    bool wait = false;
+Download::~Download()
+{
+    const std::lock_guard lock(m_transfer->mutex);
+    m_transfer->report = nullptr;
+    m_transfer->abandoned = true;
+}
+
+void Download::finish()
+{
+    // A report posted just before the deadline passed comes after it.
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_deadline.stop();
+    DownloadResult result;
     {
-        const std::lock_guard lock(transfer->mutex);
-        wait = !transfer->done;
-        transfer->waiter = wait ? &loop : nullptr;
+        const std::lock_guard lock(m_transfer->mutex);
+        m_transfer->report = nullptr;
+        if (m_transfer->done)
+            result = { std::move(m_transfer->body), m_transfer->peakBytesHeld };
+        else
+            m_transfer->abandoned = true;
     }
-    if (wait) {
-        deadline.start(timeout + ReportMargin);
-        // Also ends when the program quits meanwhile.
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    const std::lock_guard lock(transfer->mutex);
-    transfer->waiter = nullptr;
-    if (!transfer->done) {
-        transfer->abandoned = true;
-        return {};
-    }
-    return { std::move(transfer->body), transfer->peakBytesHeld };
+    emit finished(result);
 }
 
 } // namespace net

@@ -3,6 +3,7 @@
 
 #include "resources/siteconfig.h"
 #include "startup/supportfiles.h"
+#include "ui/about/newversionprompt.h"
 #include "ui/about/updatechecker.h"
 #include "ui/kit/windowsetup.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -17,11 +18,20 @@ MainWindow *startProgram(Desktop &desktop)
 MainWindow *startProgram(Desktop &desktop, const QUrl &versionUrl)
 {
     auto *mainWindow = new MainWindow(desktop);
-    // The main window appears only after the check; its prompt, if any, comes up first.
-    mainWindow->updateChecker().setVersionUrl(versionUrl);
-    mainWindow->updateChecker().checkForUpdate(CheckMode::Silent);
-    centreOnScreen(mainWindow);
-    mainWindow->show();
-    Startup::writeSupportFiles(Startup::getTempDirectory());
+    UpdateChecker &checker = mainWindow->updateChecker();
+    // The main window appears only after the check, in front of which its prompt, if any,
+    // keeps its place and the focus.
+    QObject::connect(
+        &checker, &UpdateChecker::finished, mainWindow,
+        [mainWindow, &checker] {
+            centreOnScreen(mainWindow);
+            mainWindow->show();
+            if (NewVersionPrompt *prompt = checker.prompt())
+                bringToFront(prompt);
+            Startup::writeSupportFiles(Startup::getTempDirectory());
+        },
+        Qt::SingleShotConnection);
+    checker.setVersionUrl(versionUrl);
+    checker.checkForUpdate(CheckMode::Silent);
     return mainWindow;
 }

@@ -7,6 +7,8 @@
 #include "ui/about/newversionprompt.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +27,17 @@ bool mainWindowVisible()
     return false;
 }
 
+// Starts the program and waits until its start is over: the check ended, the main window
+// shown and the support files written. Null when that took more than a minute.
+std::unique_ptr<MainWindow> startAndWait(Desktop &desktop, const QUrl &versionUrl)
+{
+    std::unique_ptr<MainWindow> form1(startProgram(desktop, versionUrl));
+    QSignalSpy started(&form1->updateChecker(), &UpdateChecker::finished);
+    if (!form1->isVisible() && !started.wait(60000))
+        return nullptr;
+    return form1;
+}
+
 } // namespace
 
 class TestProgramStart : public QObject {
@@ -33,6 +46,8 @@ private slots:
     void initTestCase();
     void init();
     void startShowsThePromptBeforeTheMainWindow();
+    void promptAtStartTakesTheFocus();
+    void mainWindowWaitsForTheCheck();
     void startWithoutNetworkShowsOnlyTheMainWindow();
     void startWithoutTemporaryDirectoryWritesNoSupportFiles();
 
@@ -65,8 +80,9 @@ void TestProgramStart::startShowsThePromptBeforeTheMainWindow()
     bool shownDuringCheck = true;
     server.onRequest = [&] { shownDuringCheck = mainWindowVisible(); };
 
-    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, server.url(VersionPath)));
+    const std::unique_ptr<MainWindow> form1 = startAndWait(m_desktop, server.url(VersionPath));
 
+    QVERIFY(form1);
     QCOMPARE(server.requests, 1);
     QVERIFY(!shownDuringCheck);
     QVERIFY(form1->isVisible());
@@ -78,10 +94,48 @@ void TestProgramStart::startShowsThePromptBeforeTheMainWindow()
     QCOMPARE(supportFiles().size(), 19);
 }
 
+void TestProgramStart::promptAtStartTakesTheFocus()
+{
+    VersionServer server;
+    server.publish(VersionPath, testversions::newer());
+    const std::unique_ptr<MainWindow> form1 = startAndWait(m_desktop, server.url(VersionPath));
+    QVERIFY(form1);
+    QPointer<NewVersionPrompt> prompt = form1->updateChecker().prompt();
+    QVERIFY(prompt);
+
+    // In front of the main window and active, its 下载 focused, as from 检查更新.
+    QVERIFY(QTest::qWaitForWindowActive(prompt));
+    QCOMPARE(QApplication::focusWidget(), prompt->findChild<QPushButton *>(QStringLiteral("Command1")));
+    // The keys go to it: Esc closes it, as 取消 does.
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(prompt.isNull() || !prompt->isVisible());
+    QVERIFY(form1->isVisible());
+    QVERIFY(m_desktop.openedUrls.isEmpty());
+}
+
+void TestProgramStart::mainWindowWaitsForTheCheck()
+{
+    // The site, served by this thread's event loop, cannot answer before start returns: the
+    // start goes on without blocking, and the main window is not there yet.
+    VersionServer server;
+    server.publish(VersionPath, testversions::same());
+    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, server.url(VersionPath)));
+    QVERIFY(!form1->isVisible());
+    QCOMPARE(server.requests, 0);
+    QCOMPARE(supportFiles(), QStringList());
+
+    QSignalSpy started(&form1->updateChecker(), &UpdateChecker::finished);
+    QVERIFY(started.wait(60000));
+    QCOMPARE(server.requests, 1);
+    QVERIFY(form1->isVisible());
+    QCOMPARE(supportFiles().size(), 19);
+}
+
 void TestProgramStart::startWithoutNetworkShowsOnlyTheMainWindow()
 {
-    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, VersionServer::refusingUrl()));
+    const std::unique_ptr<MainWindow> form1 = startAndWait(m_desktop, VersionServer::refusingUrl());
 
+    QVERIFY(form1);
     QVERIFY(form1->isVisible());
     QVERIFY(!form1->updateChecker().prompt());
     QVERIFY(m_desktop.messages.isEmpty());
@@ -96,10 +150,11 @@ void TestProgramStart::startWithoutTemporaryDirectoryWritesNoSupportFiles()
     QVERIFY(QDir::setCurrent(work));
     qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
 
-    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, VersionServer::refusingUrl()));
+    const std::unique_ptr<MainWindow> form1 = startAndWait(m_desktop, VersionServer::refusingUrl());
 
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     QDir::setCurrent(previousDirectory);
+    QVERIFY(form1);
     QVERIFY(form1->isVisible());
     QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(supportFiles(), QStringList());

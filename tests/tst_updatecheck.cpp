@@ -2,6 +2,7 @@
 #include "net/download.h"
 #include "net/updatecheck.h"
 #include "resources/appinfo.h"
+#include "tests/support/netwaits.h"
 #include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +78,8 @@ private slots:
     void hostileSite_data();
     void hostileSite();
     void nameLookupThatHangsIsLeftBehind();
+    void reportsThroughTheEventLoop();
+    void abandonedDownloadClosesItsConnection();
 
 private:
     QStringList tempEntries() const;
@@ -155,7 +159,7 @@ void TestUpdateCheck::outcome()
 
     // The silent server is left behind after the timeout; every other one answers at once.
     const auto timeout = answer == Answer::Never ? ShortTimeout : LocalTimeout;
-    QCOMPARE(net::checkForUpdate(url, timeout), expected);
+    QCOMPARE(netwaits::checkForUpdate(url, timeout), expected);
     QCOMPARE(server.requests, answer == Answer::Refused ? 0 : 1);
     QCOMPARE(tempEntries(), QStringList());
 }
@@ -164,7 +168,7 @@ void TestUpdateCheck::namesTheBuildsVersionAsUserAgent()
 {
     VersionServer server;
     server.publish(VersionPath, testversions::same());
-    QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
+    QCOMPARE(netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
     QCOMPARE(server.userAgent, QByteArray("qingshu/" QINGSHU_VERSION));
 }
 
@@ -175,7 +179,7 @@ void TestUpdateCheck::writesNoFileWhileDownloading()
     QStringList duringDownload { QStringLiteral("no request") };
     server.onRequest = [&] { duringDownload = tempEntries(); };
 
-    QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::NewVersion);
+    QCOMPARE(netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::NewVersion);
     QCOMPARE(duringDownload, QStringList());
     QCOMPARE(tempEntries(), QStringList());
 }
@@ -192,8 +196,8 @@ void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
 
     VersionServer server;
     server.publish(VersionPath, testversions::same());
-    QCOMPARE(net::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
-    QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
+    QCOMPARE(netwaits::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
+    QCOMPARE(netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
 
     QCOMPARE(tempEntries(), planted);
     for (const QString &name : planted) {
@@ -207,7 +211,7 @@ void TestUpdateCheck::downloadStopsAtTheLimit()
 {
     VersionServer server;
     server.publish(VersionPath, QByteArray(1024 * 1024, '1'));
-    const net::DownloadResult result = net::download(server.url(VersionPath), LocalTimeout, 64 * 1024);
+    const net::DownloadResult result = netwaits::download(server.url(VersionPath), LocalTimeout, 64 * 1024);
     QVERIFY(!result.body);
     QVERIFY(result.peakBytesHeld <= 64 * 1024 + net::NetworkReadBytes);
 }
@@ -217,7 +221,7 @@ void TestUpdateCheck::worksWithoutATemporaryDirectory()
     VersionServer server;
     server.publish(VersionPath, testversions::same());
     qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
-    const UpdateOutcome outcome = net::checkForUpdate(server.url(VersionPath), LocalTimeout);
+    const UpdateOutcome outcome = netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout);
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     QCOMPARE(outcome, UpdateOutcome::SameVersion);
 }
@@ -268,7 +272,7 @@ void TestUpdateCheck::hostileSite()
     QElapsedTimer clock;
     clock.start();
     const net::DownloadResult result
-        = net::download(server.url(VersionPath), net::DownloadTimeout, net::MaxVersionFileBytes);
+        = netwaits::download(server.url(VersionPath), net::DownloadTimeout, net::MaxVersionFileBytes);
     const auto took = std::chrono::milliseconds(clock.elapsed());
 
     QVERIFY2(took < net::DownloadTimeout + Margin, qPrintable(QString::number(took.count())));
@@ -292,9 +296,34 @@ void TestUpdateCheck::nameLookupThatHangsIsLeftBehind()
     QElapsedTimer clock;
     clock.start();
     const QUrl url(QStringLiteral("http://%1/version.txt").arg(QLatin1String(HangingName)));
-    QCOMPARE(net::checkForUpdate(url, ShortTimeout), UpdateOutcome::NoNetwork);
+    QCOMPARE(netwaits::checkForUpdate(url, ShortTimeout), UpdateOutcome::NoNetwork);
     QVERIFY(std::chrono::milliseconds(clock.elapsed()) < ShortTimeout + Margin);
     QVERIFY(hungLookups > 0);
+}
+
+void TestUpdateCheck::reportsThroughTheEventLoop()
+{
+    // A refused connection ends on the transfer's thread at once; the answer still waits for
+    // the event loop, so whoever started the check can connect to it first.
+    net::UpdateCheck check(VersionServer::refusingUrl(), LocalTimeout);
+    QSignalSpy finished(&check, &net::UpdateCheck::finished);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(int(LocalTimeout.count())));
+    QCOMPARE(finished.first().first().value<UpdateOutcome>(), UpdateOutcome::NoNetwork);
+}
+
+void TestUpdateCheck::abandonedDownloadClosesItsConnection()
+{
+    VersionServer server;
+    server.neverAnswer(VersionPath);
+    auto download = std::make_unique<net::Download>(server.url(VersionPath), LocalTimeout, net::MaxVersionFileBytes);
+    QTRY_COMPARE(server.requests, 1);
+    QTRY_COMPARE(server.openConnections, 1);
+
+    download.reset();
+
+    // The transfer stops at its next progress call, long before its 30 s bound.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections, 0, int(Margin.count()));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateCheck)

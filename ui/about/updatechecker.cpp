@@ -3,13 +3,12 @@
 
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
-#include "ui/kit/desktop.h"
+#include "ui/about/inputpause.h"
 #include "ui/about/newversionprompt.h"
+#include "ui/kit/desktop.h"
 #include "ui/kit/windowsetup.h"
 
-#include <QCoreApplication>
 #include <QWidget>
-
 
 UpdateChecker::UpdateChecker(Desktop &desktop, bool enabled)
     : m_desktop(desktop)
@@ -30,39 +29,45 @@ NewVersionPrompt *UpdateChecker::prompt() const
 
 void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
 {
-    namespace T = Texts::Update;
-    // The window that asked may be closed or gone when the answer comes; its messages then go
-    // unsaid. A click that would start another check meanwhile is passed over.
-    const QPointer<QWidget> parent(messageParent);
     if (!m_enabled) {
         if (mode == CheckMode::Interactive)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::CheckOff);
+            m_desktop.inform(messageParent, MessageIcon::Information, Texts::Update::Title, Texts::Update::CheckOff);
+        emit finished();
         return;
     }
     const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
-    if (m_checking)
-        return;
-    m_checking = true;
-    const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, timeout);
-    // What the window system sent during the wait (a click on a close box among it) takes
-    // effect now, before a modal message would block the window it was meant for.
-    QCoreApplication::processEvents();
-    m_checking = false;
-    const bool tell
-        = mode == CheckMode::Interactive && parent == messageParent && (!messageParent || parent->isVisible());
+    auto *check = new net::UpdateCheck(m_versionUrl, timeout, this);
+    // Owned by the check, the pause ends with it at the latest.
+    auto *pause = mode == CheckMode::Interactive ? new InputPause(check) : nullptr;
+    connect(check, &net::UpdateCheck::finished, this,
+        [this, check, pause, mode, parent = QPointer<QWidget>(messageParent), hasParent = messageParent != nullptr](
+            net::UpdateOutcome outcome) {
+            delete pause;
+            check->deleteLater();
+            answer(outcome, mode, parent, hasParent);
+        });
+}
+
+void UpdateChecker::answer(
+    net::UpdateOutcome outcome, CheckMode mode, const QPointer<QWidget> &messageParent, bool hasParent)
+{
+    namespace T = Texts::Update;
+    // A window closed during the check has nobody to tell.
+    const bool tell = mode == CheckMode::Interactive && (!hasParent || (messageParent && messageParent->isVisible()));
     switch (outcome) {
     case net::UpdateOutcome::NoNetwork:
         if (tell)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNetwork);
+            m_desktop.inform(messageParent, MessageIcon::Information, T::Title, T::NoNetwork);
         break;
     case net::UpdateOutcome::SameVersion:
         if (tell)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title, T::NoNewVersion);
+            m_desktop.inform(messageParent, MessageIcon::Information, T::Title, T::NoNewVersion);
         break;
     case net::UpdateOutcome::NewVersion:
         showPrompt();
         break;
     }
+    emit finished();
 }
 
 void UpdateChecker::showPrompt()
