@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's start: makes the main window and starts its silent update check; when the
-// check ends (within its bound), the prompt it found, if any, comes up, then the main window
-// centred on the screen, with the prompt keeping the focus in front of it, and then the
-// support files are written.
+// The program's start: starts the silent update check, makes the main window meanwhile, and
+// when the check ends (within its bound) shows the main window centred on the screen, with
+// the prompt the check found, if any, in front of it and keeping the focus. Once the main
+// window has been drawn, the support files are written into the temporary directory that the
+// program found at its start.
 
 class Desktop;
 class MainWindow;

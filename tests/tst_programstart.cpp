@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -27,8 +29,29 @@ bool mainWindowVisible()
     return false;
 }
 
-// Starts the program and waits until its start is over: the check ended, the main window
-// shown and the support files written. Null when that took more than a minute.
+// The support files there were when the watched window was first drawn.
+class FirstPaintWatcher : public QObject {
+public:
+    explicit FirstPaintWatcher(std::function<int()> count)
+        : m_count(std::move(count))
+    {
+    }
+    std::optional<int> filesAtFirstPaint;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !filesAtFirstPaint)
+            filesAtFirstPaint = m_count();
+        return false;
+    }
+
+private:
+    std::function<int()> m_count;
+};
+
+// Starts the program and waits until its check has ended and the main window is shown (the
+// support files follow once it is drawn). Null when that took more than a minute.
 std::unique_ptr<MainWindow> startAndWait(Desktop &desktop, const QUrl &versionUrl)
 {
     std::unique_ptr<MainWindow> form1(startProgram(desktop, versionUrl));
@@ -48,6 +71,7 @@ private slots:
     void startShowsThePromptBeforeTheMainWindow();
     void promptAtStartTakesTheFocus();
     void mainWindowWaitsForTheCheck();
+    void supportFilesWaitUntilTheMainWindowIsDrawn();
     void startWithoutNetworkShowsOnlyTheMainWindow();
     void startWithoutTemporaryDirectoryWritesNoSupportFiles();
 
@@ -91,7 +115,7 @@ void TestProgramStart::startShowsThePromptBeforeTheMainWindow()
     QVERIFY(prompt->isVisible());
     QVERIFY(prompt->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(m_desktop.messages.isEmpty());
-    QCOMPARE(supportFiles().size(), 19);
+    QTRY_COMPARE(supportFiles().size(), 19);
 }
 
 void TestProgramStart::promptAtStartTakesTheFocus()
@@ -128,7 +152,21 @@ void TestProgramStart::mainWindowWaitsForTheCheck()
     QVERIFY(started.wait(60000));
     QCOMPARE(server.requests, 1);
     QVERIFY(form1->isVisible());
-    QCOMPARE(supportFiles().size(), 19);
+    QTRY_COMPARE(supportFiles().size(), 19);
+}
+
+
+void TestProgramStart::supportFilesWaitUntilTheMainWindowIsDrawn()
+{
+    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, VersionServer::refusingUrl()));
+    FirstPaintWatcher watcher([this] { return int(supportFiles().size()); });
+    form1->installEventFilter(&watcher);
+
+    // Drawn first, with none written yet; then all of them.
+    QTRY_VERIFY(watcher.filesAtFirstPaint.has_value());
+    QCOMPARE(*watcher.filesAtFirstPaint, 0);
+    QTRY_COMPARE(supportFiles().size(), 19);
+    form1->removeEventFilter(&watcher);
 }
 
 void TestProgramStart::startWithoutNetworkShowsOnlyTheMainWindow()
@@ -139,7 +177,7 @@ void TestProgramStart::startWithoutNetworkShowsOnlyTheMainWindow()
     QVERIFY(form1->isVisible());
     QVERIFY(!form1->updateChecker().prompt());
     QVERIFY(m_desktop.messages.isEmpty());
-    QCOMPARE(supportFiles().size(), 19);
+    QTRY_COMPARE(supportFiles().size(), 19);
 }
 
 void TestProgramStart::startWithoutTemporaryDirectoryWritesNoSupportFiles()
@@ -150,11 +188,16 @@ void TestProgramStart::startWithoutTemporaryDirectoryWritesNoSupportFiles()
     QVERIFY(QDir::setCurrent(work));
     qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
 
-    const std::unique_ptr<MainWindow> form1 = startAndWait(m_desktop, VersionServer::refusingUrl());
+    std::unique_ptr<MainWindow> form1(startProgram(m_desktop, VersionServer::refusingUrl()));
+    // Until the start is over: the window drawn and what was to follow it done.
+    FirstPaintWatcher watcher([this] { return int(supportFiles().size()); });
+    form1->installEventFilter(&watcher);
+    QTRY_VERIFY(watcher.filesAtFirstPaint.has_value());
+    form1->removeEventFilter(&watcher);
+    QCoreApplication::sendPostedEvents();
 
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     QDir::setCurrent(previousDirectory);
-    QVERIFY(form1);
     QVERIFY(form1->isVisible());
     QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(supportFiles(), QStringList());

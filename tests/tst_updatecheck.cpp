@@ -16,7 +16,6 @@
 
 #include <netdb.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <dlfcn.h>
@@ -34,25 +33,54 @@ constexpr std::chrono::milliseconds LocalTimeout { 30000 };
 // How much later than its timeout a download may end on a heavily loaded machine: generous,
 // as a download that is not bounded would run for a minute or for ever.
 constexpr std::chrono::milliseconds Margin { 5000 };
+// A timer may end this much early.
+constexpr std::chrono::milliseconds TimerGranularity { 50 };
 
 const QString VersionPath = QStringLiteral("/version.txt");
 
 enum class Answer { Body, NotFound, Never, Refused };
 
-// A name server that never answers, for one name: its lookups wait until released.
-constexpr const char *HangingName = "hanging.invalid";
+// A name server that never answers, for one name: its lookups wait until released. The same
+// name hangs in the helper program that runs the transfer, where tests/support/hangingresolver
+// is preloaded for the purpose.
+constexpr const char *HangingName = "hostile.test";
 std::mutex lookupMutex;
 std::condition_variable lookupReleased;
 bool lookupsReleased = false;
-std::atomic<int> hungLookups { 0 };
+
+// Sets an environment variable for the programs started while it lives.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_previous(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_had)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentSetting(const EnvironmentSetting &) = delete;
+    EnvironmentSetting &operator=(const EnvironmentSetting &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
 
 } // namespace
 
-// Every name lookup of this process passes here, those of the download's library included.
+// Every name lookup of this process passes here, those of the download's library included
+// where the transfer runs on a thread of this process.
 extern "C" int getaddrinfo(const char *node, const char *service, const addrinfo *hints, addrinfo **result)
 {
     if (node && qstrcmp(node, HangingName) == 0) {
-        ++hungLookups;
         std::unique_lock lock(lookupMutex);
         lookupReleased.wait_for(lock, std::chrono::seconds(60), [] { return lookupsReleased; });
         return EAI_AGAIN;
@@ -293,12 +321,18 @@ void TestUpdateCheck::hostileSite()
 
 void TestUpdateCheck::nameLookupThatHangsIsLeftBehind()
 {
+    const EnvironmentSetting preload("LD_PRELOAD", QINGSHU_HANGING_RESOLVER);
+    const EnvironmentSetting hang("QINGSHU_HOSTILE_DNS", "hang");
+    // A sanitized helper accepts a library preloaded before its sanitizer's.
+    const EnvironmentSetting sanitizer("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+
     QElapsedTimer clock;
     clock.start();
     const QUrl url(QStringLiteral("http://%1/version.txt").arg(QLatin1String(HangingName)));
     QCOMPARE(netwaits::checkForUpdate(url, ShortTimeout), UpdateOutcome::NoNetwork);
-    QVERIFY(std::chrono::milliseconds(clock.elapsed()) < ShortTimeout + Margin);
-    QVERIFY(hungLookups > 0);
+    const auto took = std::chrono::milliseconds(clock.elapsed());
+    // The lookup hung (a name that fails ends at once) and was left behind at the bound.
+    QVERIFY2(took >= ShortTimeout - TimerGranularity && took < ShortTimeout + Margin, qPrintable(QString::number(took.count())));
 }
 
 void TestUpdateCheck::reportsThroughTheEventLoop()

@@ -36,7 +36,13 @@ void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
         return;
     }
     const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
-    auto *check = new net::UpdateCheck(m_versionUrl, timeout, this);
+    answer(std::make_unique<net::UpdateCheck>(m_versionUrl, timeout), mode, messageParent);
+}
+
+void UpdateChecker::answer(std::unique_ptr<net::UpdateCheck> fetch, CheckMode mode, QWidget *messageParent)
+{
+    auto *check = fetch.release();
+    check->setParent(this);
     // Owned by the check, the pause ends with it at the latest.
     auto *pause = mode == CheckMode::Interactive ? new InputPause(check) : nullptr;
     connect(check, &net::UpdateCheck::finished, this,
@@ -44,11 +50,11 @@ void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
             net::UpdateOutcome outcome) {
             delete pause;
             check->deleteLater();
-            answer(outcome, mode, parent, hasParent);
+            tell(outcome, mode, parent, hasParent);
         });
 }
 
-void UpdateChecker::answer(
+void UpdateChecker::tell(
     net::UpdateOutcome outcome, CheckMode mode, const QPointer<QWidget> &messageParent, bool hasParent)
 {
     namespace T = Texts::Update;

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class Desktop;
@@ -42,6 +43,10 @@ public:
     // Starts a check and returns. Messages of the interactive mode belong to messageParent;
     // when it is closed or gone by the time the answer comes, they go unsaid.
     void checkForUpdate(CheckMode mode, QWidget *messageParent = nullptr);
+    // Takes over a fetch that was started earlier and answers it as checkForUpdate does, for a
+    // caller that builds its windows while the fetch runs. Its answer comes through the event
+    // loop, so it cannot have come before this call.
+    void answer(std::unique_ptr<net::UpdateCheck> fetch, CheckMode mode, QWidget *messageParent = nullptr);
 
     // The open new-version prompt, or null.
     NewVersionPrompt *prompt() const;
@@ -53,7 +58,7 @@ signals:
     void finished();
 
 private:
-    void answer(net::UpdateOutcome outcome, CheckMode mode, const QPointer<QWidget> &messageParent, bool hasParent);
+    void tell(net::UpdateOutcome outcome, CheckMode mode, const QPointer<QWidget> &messageParent, bool hasParent);
     void showPrompt();
 
     Desktop &m_desktop;
