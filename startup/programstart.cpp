@@ -9,6 +9,9 @@
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -59,6 +62,15 @@ private:
 };
 
 } // namespace
+
+QIcon programIcon()
+{
+    // A PNG of the program's own, read by Qt's own reader: left to find the format itself, the
+    // reader would load every image plugin of the system to ask it first.
+    QImageReader reader(QStringLiteral(":/icons/qingshu.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 MainWindow *startProgram(Desktop &desktop)
 {

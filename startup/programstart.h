@@ -9,7 +9,11 @@
 
 class Desktop;
 class MainWindow;
+class QIcon;
 class QUrl;
+
+// The program's icon (the windows' and the taskbar's).
+QIcon programIcon();
 
 // Starts with the version file of the build settings and returns at once, before the main
 // window appears; the caller owns the result.

@@ -7,6 +7,9 @@
 #include "ui/about/newversionprompt.h"
 
 #include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,6 +76,7 @@ private slots:
     void mainWindowWaitsForTheCheck();
     void supportFilesWaitUntilTheMainWindowIsDrawn();
     void startWithoutNetworkShowsOnlyTheMainWindow();
+    void iconIsTheProgramsPicture();
     void startWithoutTemporaryDirectoryWritesNoSupportFiles();
 
 private:
@@ -201,6 +205,16 @@ void TestProgramStart::startWithoutTemporaryDirectoryWritesNoSupportFiles()
     QVERIFY(form1->isVisible());
     QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(supportFiles(), QStringList());
+}
+
+void TestProgramStart::iconIsTheProgramsPicture()
+{
+    const QIcon icon = programIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize> { QSize(128, 128) });
+    // As a window shows it: the picture turned into a pixmap.
+    const QImage expected = QPixmap::fromImage(QImage(QStringLiteral(":/icons/qingshu.png"))).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(icon.pixmap(QSize(128, 128)).toImage(), expected);
 }
 
 QTEST_MAIN(TestProgramStart)
