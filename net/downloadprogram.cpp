@@ -57,21 +57,31 @@ Download::Transfer::Transfer(Download &download, const QUrl &url, std::chrono::m
     // What the helper has to say besides its answer (a sanitizer's report in a test build)
     // goes where the program's own messages go.
     helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(&helper, &QProcess::readyReadStandardOutput, &download, [this, &download] {
-        // Never more than the answer can be.
-        if (m_state->helper.bytesAvailable() > m_state->maxBytes + PeakLineBytes) {
-            abandon();
-            download.finish({});
-        }
-    });
-    QObject::connect(&helper, &QProcess::finished, &download,
+    // Queued, so that every report comes through the event loop: a helper that cannot be
+    // started is reported by start() itself.
+    QObject::connect(
+        &helper, &QProcess::readyReadStandardOutput, &download,
+        [this, &download] {
+            // Never more than the answer can be.
+            if (m_state->helper.bytesAvailable() > m_state->maxBytes + PeakLineBytes) {
+                abandon();
+                download.finish({});
+            }
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &helper, &QProcess::finished, &download,
         [this, &download](int exitCode, QProcess::ExitStatus status) {
             download.finish(answer(m_state->helper, exitCode, status, m_state->maxBytes));
-        });
-    QObject::connect(&helper, &QProcess::errorOccurred, &download, [&download](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            download.finish({});
-    });
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &helper, &QProcess::errorOccurred, &download,
+        [&download](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                download.finish({});
+        },
+        Qt::QueuedConnection);
     helper.start(QIODevice::ReadOnly);
 }
 
