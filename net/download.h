@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A bounded HTTP download into memory. The transfer runs on a thread of its own while the
-// calling thread waits in a local event loop that leaves user input queued, so windows
-// repaint but take no clicks or keys meanwhile. Whatever the site sends, the wait ends within
-// the timeout (plus a few milliseconds), at most maxBytes of the body are held plus one
+// A bounded HTTP download into memory, beside the event loop. The transfer (net/transfer.h)
+// runs in the helper program qingshu-fetch, or, where the build keeps libcurl inside the
+// program (the Windows build, QINGSHU_FETCH_PROGRAM off), on a thread of its own; either way
+// the thread that started it goes on meanwhile. Whatever the site sends, the report comes
+// within the timeout (plus a few milliseconds), at most maxBytes of the body are held plus one
 // network read, and the connection is closed when the download ends.
 
+#include "net/transfer.h"
+
 #include <QByteArray>
+#include <QObject>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class QUrl;
 
 namespace net {
-
-// The largest piece of a body that the transfer hands over at once: one network read.
-inline constexpr qint64 NetworkReadBytes = 16 * 1024;
-// Response headers larger than this in all fail the download.
-inline constexpr qint64 MaxHeaderBytes = 64 * 1024;
 
 struct DownloadResult {
     // The whole body when it arrived with a success status, at most maxBytes long, within the
@@ -30,10 +31,30 @@ struct DownloadResult {
     qint64 peakBytesHeld = 0;
 };
 
-// Fetches url over http or https, following at most a few redirects to http or https. Only
-// a whole answer with a status from 200 to 299 counts as success: one that ends before its
-// headers end, before its declared length or its last chunk, or a redirection without a
-// place to go (3xx without Location) is a failure.
-DownloadResult download(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes);
+// Fetches url as net::transfer does. The download starts when the object is made and reports
+// once through finished, always from the event loop, never from within the constructor.
+// Destroying it earlier abandons the transfer: it reports nothing, and the helper program is
+// ended (or the thread stops at its next progress call; one stuck in a name lookup is left
+// behind, detached). Neither delays the caller or the end of the program.
+class Download : public QObject {
+    Q_OBJECT
+public:
+    Download(const QUrl &url, std::chrono::milliseconds timeout, qint64 maxBytes, QObject *parent = nullptr);
+    ~Download() override;
+
+signals:
+    void finished(const net::DownloadResult &result);
+
+private:
+    // Where the transfer runs; one of net/downloadprogram.cpp and net/downloadthread.cpp.
+    class Transfer;
+
+    // Reports the result once; a failure when the deadline passed first.
+    void finish(const DownloadResult &result);
+
+    std::unique_ptr<Transfer> m_transfer;
+    QTimer m_deadline;
+    bool m_finished = false;
+};
 
 } // namespace net

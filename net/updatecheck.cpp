@@ -3,18 +3,17 @@
 
 #include "net/download.h"
 
-#include <QCoreApplication>
 #include <QUrl>
 
 namespace net {
 
-UpdateOutcome checkForUpdate(const QUrl &versionUrl, std::chrono::milliseconds timeout)
+UpdateCheck::UpdateCheck(const QUrl &versionUrl, std::chrono::milliseconds timeout, QObject *parent)
+    : QObject(parent)
 {
-    QCoreApplication::processEvents();
-    const DownloadResult result = download(versionUrl, timeout, MaxVersionFileBytes);
-    if (!result.body)
-        return compareVersions(std::nullopt);
-    return compareVersions(publishedVersion(*result.body));
+    auto *download = new Download(versionUrl, timeout, MaxVersionFileBytes, this);
+    connect(download, &Download::finished, this, [this](const DownloadResult &result) {
+        emit finished(result.body ? compareVersions(publishedVersion(*result.body)) : compareVersions(std::nullopt));
+    });
 }
 
 } // namespace net

@@ -6,11 +6,12 @@
 #   - the desktop entry validates without a hint, is found by 青枢, 子网, subnet, IPv4, 掩码
 #     and netmask on an English and on a Chinese desktop, and names the program in both
 #     languages; the AppStream data validates pedantically (infos judged in the README);
-#   - the file list holds the program, the entry, the data, every icon size and the SVG,
+#   - the file list holds the program and its helper, the entry, the data, every icon size and the SVG,
 #     the copyright, the changelog and the manual page; the control fields name no
 #     placeholder site; the dependencies name what the program loads by name;
-#   - the program is stripped, its debugging information is in qingshu-dbgsym, and it is
-#     built hardened (PIE, stack protector, full RELRO with BIND_NOW, _FORTIFY_SOURCE);
+#   - the program and its helper are stripped, their debugging information is in
+#     qingshu-dbgsym, and they are built hardened (PIE, stack protector, full RELRO with
+#     BIND_NOW, _FORTIFY_SOURCE); the program itself does not link libcurl;
 #   - the program unpacked from it (dpkg-deb -x) answers --help, --version, an unknown
 #     option and a missing display as its manual page says, then starts on a headless X
 #     server with the system's Qt and shows its main window;
@@ -60,7 +61,7 @@ while read -r tag; do
 done < <(sed -n 's/^[IP]: [^ ]* \([^ ]*\).*/\1/p' <<<"$lintianOut")
 
 listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-expected=(./usr/bin/qingshu ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+expected=(./usr/bin/qingshu ./usr/libexec/qingshu/qingshu-fetch ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/qingshu.svg
     ./usr/share/doc/qingshu/copyright ./usr/share/doc/qingshu/changelog.gz ./usr/share/man/man1/qingshu.1.gz
     ./usr/share/man/zh_CN/man1/qingshu.1.gz ./usr/share/man/zh_TW/man1/qingshu.1.gz)
@@ -160,6 +161,14 @@ dpkg-deb -x "$dbgsym" "$root/dbgsym"
 debugFile=$root/dbgsym/usr/lib/debug/.build-id/${buildId:0:2}/${buildId:2}.debug
 readelf -S "$debugFile" 2>/dev/null | grep -qF '.debug_info' || fail "the dbgsym package lacks the program's debugging information"
 hardening-check --nofortify --nocfprotection "$binary" >&2 || fail "the program is not hardened"
+# The update check's helper likewise.
+helper=$root/usr/libexec/qingshu/qingshu-fetch
+file -b "$helper" | grep -q ', stripped' || fail "the helper is not stripped"
+hardening-check --nofortify --nocfprotection "$helper" >&2 || fail "the helper is not hardened"
+! readelf -d "$helper" | grep -qE 'RPATH|RUNPATH' || fail "the helper carries a library path"
+! env -u LD_LIBRARY_PATH ldd "$helper" | grep -q 'not found' || fail "a library of the helper is missing"
+# The program itself never loads libcurl: the helper does the transfer.
+! env -u LD_LIBRARY_PATH ldd "$binary" | grep -q 'libcurl' || fail "the program links libcurl"
 # Fortified calls appear only where the compiler can tell a buffer's size, so the flag is
 # checked where the program is built: every compilation of the release build.
 ! grep -E '^ +FLAGS = ' build/release/build.ninja | grep -qv -- '-D_FORTIFY_SOURCE=[23]' \

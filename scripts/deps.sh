@@ -23,7 +23,8 @@ case "${1:-run}" in
         # clang-tidy's bug-finding checks.
         packages+=(clang-tidy) ;;
     package) packages+=(dpkg-dev file gzip binutils) ;;
-    bench) packages+=(time) ;;
+    # The start is timed on a private X display, watched through its DAMAGE extension.
+    bench) packages+=(time xvfb xauth libxcb-damage0-dev) ;;
     *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;
 esac
 

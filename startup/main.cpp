@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Texts::Version::Number.toString());
     // Names the desktop entry, so that a desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QINGSHU_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/qingshu.png")));
+    QApplication::setWindowIcon(programIcon());
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     language.install();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/supportfiles.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QResource>
 
 namespace Startup {
 
@@ -12,14 +13,13 @@ platform::NativePath getTempDirectory()
 
 bool extractSupportFile(int id, QStringView type, const platform::NativePath &targetPath)
 {
-    QByteArray payload;
-    {
-        QFile resource(QStringLiteral(":/%1/%2").arg(type).arg(id));
-        if (!resource.open(QIODevice::ReadOnly))
-            return false;
-        payload = resource.readAll();
-    }
-    return platform::replaceFileWith(targetPath, payload);
+    // The payload as the resource unpacks it, in one buffer: read through a file, it would be
+    // copied into a second one, and the memory would stay with the program.
+    const QString name = QStringLiteral(":/%1/%2").arg(type).arg(id);
+    const QResource resource(name);
+    if (!resource.isValid() || !QFileInfo(name).isFile())
+        return false;
+    return platform::replaceFileWith(targetPath, resource.uncompressedData());
 }
 
 void writeSupportFiles(const platform::NativePath &directory)

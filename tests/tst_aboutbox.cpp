@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/appinfo.h"
 #include "resources/siteconfig.h"
+#include "tests/support/checkerwaits.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
@@ -60,9 +61,10 @@ private slots:
     void checkForUpdateShowsEachOutcome();
     void buildWithoutTheCheckFetchesNothing_data();
     void buildWithoutTheCheckFetchesNothing();
-    void defaultBuildKeepsTheCheck();
+    void checkerFollowsTheBuildSetting();
     void enterPressesOnlyTheFocusedButton();
     void escapeDoesNotClose();
+    void clicksDuringTheCheckArePassedOver();
     void boxClosedDuringTheCheckGetsNoAnswer_data();
     void boxClosedDuringTheCheckGetsNoAnswer();
     void okCloses();
@@ -90,7 +92,8 @@ void TestFrmAbout::init()
 {
     m_desktop.reset();
     m_server = new VersionServer;
-    m_checker = std::make_unique<UpdateChecker>(m_desktop);
+    // The check itself, whatever this build's setting; the setting has tests of its own below.
+    m_checker = std::make_unique<UpdateChecker>(m_desktop, true);
     m_checker->setTimeout(LocalTimeout);
     m_checker->setVersionUrl(m_server->url(VersionPath));
 }
@@ -183,7 +186,8 @@ void TestFrmAbout::checkForUpdateShowsEachOutcome()
         m_checker->setVersionUrl(VersionServer::refusingUrl());
     showBox();
 
-    QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
+    QVERIFY(checkerwaits::finishes(
+        *m_checker, [&] { QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton); }));
 
     if (message.isEmpty()) {
         QVERIFY(m_desktop.messages.isEmpty());
@@ -233,11 +237,10 @@ void TestFrmAbout::buildWithoutTheCheckFetchesNothing()
     QVERIFY(m_box->isVisible());
 }
 
-void TestFrmAbout::defaultBuildKeepsTheCheck()
+void TestFrmAbout::checkerFollowsTheBuildSetting()
 {
-    // The tests are built with the default settings.
-    QVERIFY(SiteConfig::UpdateCheck);
-    QVERIFY(UpdateChecker(m_desktop).isEnabled());
+    // QINGSHU_UPDATE_CHECK, ON unless the build says otherwise.
+    QCOMPARE(UpdateChecker(m_desktop).isEnabled(), SiteConfig::UpdateCheck);
 }
 
 void TestFrmAbout::enterPressesOnlyTheFocusedButton()
@@ -245,7 +248,7 @@ void TestFrmAbout::enterPressesOnlyTheFocusedButton()
     m_server->publish(VersionPath, testversions::same());
     showBox();
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>(m_box, "Command2"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(checkerwaits::finishes(*m_checker, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }));
     QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("暂无新版本！") });
     QVERIFY(m_box->isVisible());
 
@@ -262,6 +265,24 @@ void TestFrmAbout::escapeDoesNotClose()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(m_box->isVisible());
     QCOMPARE(m_server->requests, 0);
+}
+
+void TestFrmAbout::clicksDuringTheCheckArePassedOver()
+{
+    m_server->publish(VersionPath, testversions::same());
+    showBox();
+    // 确定 and another 检查更新, clicked while the check waits for its answer.
+    m_server->onRequest = [&] {
+        QTest::mouseClick(child<QPushButton>(m_box, "Command3"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
+    };
+
+    QVERIFY(checkerwaits::finishes(
+        *m_checker, [&] { QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton); }));
+
+    QVERIFY(m_box->isVisible());
+    QCOMPARE(m_server->requests, 1);
+    QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("暂无新版本！") });
 }
 
 void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer_data()
@@ -289,8 +310,8 @@ void TestFrmAbout::boxClosedDuringTheCheckGetsNoAnswer()
                 m_box->windowHandle());
     };
 
-    QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton);
-    // Whatever the window system sent meanwhile is handled once the wait is over.
+    QVERIFY(checkerwaits::finishes(
+        *m_checker, [&] { QTest::mouseClick(child<QPushButton>(m_box, "Command2"), Qt::LeftButton); }));
     QTRY_VERIFY(m_box.isNull() || !m_box->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -365,11 +386,19 @@ void TestFrmAbout::aboutBoxOfTheMainWindowUsesItsCheck()
     QTest::mouseClick(child<QPushButton>(&form1, "Command6"), Qt::LeftButton);
     QWidget *box = openAboutBoxes().value(0);
     QVERIFY(box);
-    QTest::mouseClick(child<QPushButton>(box, "Command2"), Qt::LeftButton);
+    QVERIFY(checkerwaits::finishes(
+        form1.updateChecker(), [&] { QTest::mouseClick(child<QPushButton>(box, "Command2"), Qt::LeftButton); }));
 
-    QVERIFY(form1.updateChecker().prompt());
-    QVERIFY(form1.updateChecker().prompt()->isVisible());
-    QVERIFY(m_desktop.messages.isEmpty());
+    if (SiteConfig::UpdateCheck) {
+        QVERIFY(form1.updateChecker().prompt());
+        QVERIFY(form1.updateChecker().prompt()->isVisible());
+        QVERIFY(m_desktop.messages.isEmpty());
+    } else {
+        // A build without the check says so and fetches nothing.
+        QVERIFY(!form1.updateChecker().prompt());
+        QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("此版本未启用更新检查，请通过系统的软件包管理器获取新版本。") });
+        QCOMPARE(m_server->requests, 0);
+    }
 }
 
 QTEST_MAIN(TestFrmAbout)

@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/activatingdesktop.h"
-#include "tests/support/controls.h"
-#include "tests/support/fakedesktop.h"
-#include "tests/support/toplevels.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "tests/support/converterfixture.h"
 #include "ui/converters/baseconverterwindow.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QFontInfo>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -21,11 +12,11 @@ const QString Largest = QStringLiteral("111011100110101100100111111111");
 
 } // namespace
 
-class TestForm3 : public QObject {
+class TestForm3 : public QObject, private ConverterFixture<BaseConverterWindow> {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void opensWithTheDecimalRowChosen();
     void onlyTheInstructionHasAFaceOfItsOwn();
@@ -53,47 +44,13 @@ private slots:
     void mainWindowOpensOneAndGetsTheFocusBack();
 
 private:
-    template <typename T>
-    T *control(const QString &name) const
-    {
-        return findControl<T>(m_form, name);
-    }
-    QLineEdit *box(int number) const { return control<QLineEdit>(QStringLiteral("Text%1").arg(number)); }
-    QRadioButton *option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
-    QPushButton *button(int number) const { return control<QPushButton>(QStringLiteral("Command%1").arg(number)); }
-    void choose(int optionNumber) { QTest::mouseClick(option(optionNumber), Qt::LeftButton); }
-    // Shift+Insert, which the key filters let through.
+    // A paste kept as it was.
     void paste(int boxNumber, const QString &text)
     {
         pasteAsIs(boxNumber, text);
         QCOMPARE(box(boxNumber)->text(), text);
     }
-    void pasteAsIs(int boxNumber, const QString &text)
-    {
-        QApplication::clipboard()->setText(text);
-        box(boxNumber)->setFocus();
-        QTest::keyClick(box(boxNumber), Qt::Key_Insert, Qt::ShiftModifier);
-    }
-    void convert() { QTest::mouseClick(button(1), Qt::LeftButton); }
-    static QColor systemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
-
-    FakeDesktop m_desktop;
-    BaseConverterWindow *m_form = nullptr;
 };
-
-void TestForm3::init()
-{
-    m_desktop.reset();
-    m_form = new BaseConverterWindow(m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
-}
-
-void TestForm3::cleanup()
-{
-    delete m_form;
-    m_form = nullptr;
-}
 
 void TestForm3::opensWithTheDecimalRowChosen()
 {
@@ -118,17 +75,8 @@ void TestForm3::opensWithTheDecimalRowChosen()
 
 void TestForm3::onlyTheInstructionHasAFaceOfItsOwn()
 {
-    MainWindow main(m_desktop);
-    const QString mainBoxFace = QFontInfo(main.findChild<QLineEdit *>("Text1")->font()).family();
-    for (const char *name : { "Text1", "Text2", "Text3", "Text4", "Option1", "Option2", "Command1", "Command2" }) {
-        const QWidget *control = this->control<QWidget>(QLatin1String(name));
-        QVERIFY2(!control->font().families().contains(QStringLiteral("宋体")), name);
-        QCOMPARE(QFontInfo(control->font()).family(), mainBoxFace);
-    }
-    const QFont instruction = control<QLabel>("Label3")->font();
-    QVERIFY(instruction.families().contains(QStringLiteral("宋体")));
-    QCOMPARE(instruction.pointSize(), 9);
-    QVERIFY(instruction.bold());
+    verifyOnlyTheInstructionHasAFaceOfItsOwn(
+        { "Text1", "Text2", "Text3", "Text4", "Option1", "Option2", "Command1", "Command2" }, "Label3");
 }
 
 void TestForm3::typedCharacters_data()
@@ -429,13 +377,7 @@ void TestForm3::comingBackChoosesTheDecimalRow()
 {
     choose(2);
     QTest::keyClicks(box(2), "101");
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    other.close();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    visitAnotherWindow();
 
     QVERIFY(option(1)->isChecked());
     QVERIFY(box(1)->isEnabled());
@@ -464,56 +406,13 @@ void TestForm3::comingFromAnotherOfTheProgramsWindowsIsAVisit()
 
 void TestForm3::ownMessageIsNoVisit()
 {
-    ActivatingDesktop desktop;
-    BaseConverterWindow form(desktop);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    auto *option2 = form.findChild<QRadioButton *>("Option2");
-    QTest::mouseClick(option2, Qt::LeftButton);
-    QTest::keyClicks(form.findChild<QLineEdit *>("Text2"), Largest + "1");
-    QTest::mouseClick(form.findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-
-    QCOMPARE(desktop.messages.size(), 1);
-    QVERIFY(option2->isChecked());
-    QCOMPARE(QApplication::focusWidget(), form.findChild<QLineEdit *>("Text2"));
+    verifyOwnMessageIsNoVisit(2, 2, Largest + "1", Focus::StaysInTheBox);
 }
 
 void TestForm3::mainWindowOpensOneAndGetsTheFocusBack()
 {
-    cleanup();
-    MainWindow main(m_desktop);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    auto *mainOption1 = main.findChild<QRadioButton *>("Option1");
-    auto *mainOption3 = main.findChild<QRadioButton *>("Option3");
-
-    QTest::mouseClick(mainOption3, Qt::LeftButton);
-    QPointer<BaseConverterWindow> opened = openWindows<BaseConverterWindow>().value(0);
-    QVERIFY(opened);
-    QVERIFY(!opened->parentWidget());
-    QVERIFY(QTest::qWaitForWindowActive(opened));
-    QTest::keyClicks(opened->findChild<QLineEdit *>("Text1"), "12");
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTest::mouseClick(mainOption3, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(opened));
-    QCOMPARE(openWindows<BaseConverterWindow>().size(), 1);
-
-    opened->close();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTRY_VERIFY(!opened);
-    QVERIFY(mainOption1->isChecked());
-    QCOMPARE(QApplication::focusWidget(), mainOption1);
-
-    // Opened again, it starts from empty boxes.
-    QTest::mouseClick(mainOption3, Qt::LeftButton);
-    opened = openWindows<BaseConverterWindow>().value(0);
-    QVERIFY(opened);
-    QVERIFY(QTest::qWaitForWindowActive(opened));
-    QVERIFY(opened->findChild<QLineEdit *>("Text1")->text().isEmpty());
-    QVERIFY(opened->findChild<QRadioButton *>("Option1")->isChecked());
+    verifyMainWindowOpensOneAndGetsTheFocusBack(
+        "Option3", [](BaseConverterWindow *opened) { QTest::keyClicks(opened->findChild<QLineEdit *>("Text1"), "12"); });
 }
 
 QTEST_MAIN(TestForm3)

@@ -1,27 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/activatingdesktop.h"
-#include "tests/support/controls.h"
-#include "tests/support/fakedesktop.h"
-#include "tests/support/toplevels.h"
-#include "ui/mainwindow/mainwindow.h"
+#include "tests/support/converterfixture.h"
 #include "ui/converters/maskconverterwindow.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QWindow>
-#include <QFontInfo>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
-class TestForm2 : public QObject {
+class TestForm2 : public QObject, private ConverterFixture<MaskConverterWindow> {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void opensWithTheDecimalRowChosen();
     void onlyTheInstructionHasAFaceOfItsOwn();
@@ -52,44 +43,10 @@ private slots:
     void mainWindowOpensOneAndGetsTheFocusBack();
 
 private:
-    QLineEdit *box(int number) const { return control<QLineEdit>(QStringLiteral("Text%1").arg(number)); }
-    template <typename T>
-    T *control(const QString &name) const
-    {
-        return findControl<T>(m_form, name);
-    }
-    QRadioButton *option(int number) const { return control<QRadioButton>(QStringLiteral("Option%1").arg(number)); }
-    QPushButton *button(int number) const { return control<QPushButton>(QStringLiteral("Command%1").arg(number)); }
-    void choose(int optionNumber) { QTest::mouseClick(option(optionNumber), Qt::LeftButton); }
-    // Shift+Insert, which the key filters let through.
-    void paste(int boxNumber, const QString &text)
-    {
-        QApplication::clipboard()->setText(text);
-        box(boxNumber)->setFocus();
-        QTest::keyClick(box(boxNumber), Qt::Key_Insert, Qt::ShiftModifier);
-    }
+    void paste(int boxNumber, const QString &text) { pasteAsIs(boxNumber, text); }
     QStringList texts(int first, int last) const;
     QStringList hiddenInputs() const;
-    void visitAnotherWindow();
-    static QColor systemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
-
-    FakeDesktop m_desktop;
-    MaskConverterWindow *m_form = nullptr;
 };
-
-void TestForm2::init()
-{
-    m_desktop.reset();
-    m_form = new MaskConverterWindow(m_desktop);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
-}
-
-void TestForm2::cleanup()
-{
-    delete m_form;
-    m_form = nullptr;
-}
 
 QStringList TestForm2::texts(int first, int last) const
 {
@@ -107,17 +64,6 @@ QStringList TestForm2::hiddenInputs() const
             result.append(box(number)->objectName());
     }
     return result;
-}
-
-void TestForm2::visitAnotherWindow()
-{
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    other.close();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
 void TestForm2::opensWithTheDecimalRowChosen()
@@ -147,18 +93,8 @@ void TestForm2::opensWithTheDecimalRowChosen()
 
 void TestForm2::onlyTheInstructionHasAFaceOfItsOwn()
 {
-    MainWindow main(m_desktop);
-    const QString mainBoxFace = QFontInfo(main.findChild<QLineEdit *>("Text1")->font()).family();
-    for (const char *name :
-        { "Text1", "Text5", "Text9", "Text10", "Text18", "Option1", "Option3", "Command1", "Command2" }) {
-        const QWidget *control = this->control<QWidget>(QLatin1String(name));
-        QVERIFY2(!control->font().families().contains(QStringLiteral("宋体")), name);
-        QCOMPARE(QFontInfo(control->font()).family(), mainBoxFace);
-    }
-    const QFont instruction = control<QLabel>("Label4")->font();
-    QVERIFY(instruction.families().contains(QStringLiteral("宋体")));
-    QCOMPARE(instruction.pointSize(), 9);
-    QVERIFY(instruction.bold());
+    verifyOnlyTheInstructionHasAFaceOfItsOwn(
+        { "Text1", "Text5", "Text9", "Text10", "Text18", "Option1", "Option3", "Command1", "Command2" }, "Label4");
 }
 
 void TestForm2::typedCharacters_data()
@@ -358,7 +294,7 @@ void TestForm2::conversions()
     choose(optionNumber);
     for (int number = 1; number <= 9; ++number)
         QTest::keyClicks(box(number), typed.at(number - 1));
-    QTest::mouseClick(button(1), Qt::LeftButton);
+    convert();
 
     QCOMPARE(texts(1, 9), inputsAfter);
     QCOMPARE(texts(10, 18), results);
@@ -399,7 +335,7 @@ void TestForm2::longPastedBinaryOctets()
 
     choose(2);
     QTest::keyClicks(box(5), "11111111");
-    QTest::mouseClick(button(1), Qt::LeftButton);
+    convert();
     QCOMPARE(box(10)->text(), QStringLiteral("255"));
 
     choose(2);
@@ -409,7 +345,7 @@ void TestForm2::longPastedBinaryOctets()
     QCOMPARE(box(5)->text().size(), kept);
     QCOMPARE(m_desktop.texts(),
         length > kept ? QStringList { QStringLiteral("输入的内容过长，只保留了前4096个字符！") } : QStringList {});
-    QTest::mouseClick(button(1), Qt::LeftButton);
+    convert();
 
     QCOMPARE(box(10)->text(), octet1);
     QCOMPARE(box(18)->text(), prefixLength);
@@ -418,7 +354,7 @@ void TestForm2::longPastedBinaryOctets()
 
 void TestForm2::emptyDecimalRowDoesNothing()
 {
-    QTest::mouseClick(button(1), Qt::LeftButton);
+    convert();
     QCOMPARE(texts(10, 18), QStringList(9, QString()));
     QVERIFY(hiddenInputs().isEmpty());
     QVERIFY(m_desktop.messages.isEmpty());
@@ -427,7 +363,7 @@ void TestForm2::emptyDecimalRowDoesNothing()
 void TestForm2::emptyPrefixLengthWarns()
 {
     choose(3);
-    QTest::mouseClick(button(1), Qt::LeftButton);
+    convert();
 
     QCOMPARE(m_desktop.messages.size(), 1);
     QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
@@ -440,7 +376,7 @@ void TestForm2::emptyPrefixLengthWarns()
 void TestForm2::optionClickShowsEmptyInputsAgain()
 {
     QTest::keyClicks(box(1), "255");
-    QTest::mouseClick(button(1), Qt::LeftButton);
+    convert();
     choose(2);
 
     QVERIFY(hiddenInputs().isEmpty());
@@ -459,7 +395,7 @@ void TestForm2::clearKeepsBoxesHidden()
 {
     choose(2);
     QTest::keyClicks(box(5), "11111111");
-    QTest::mouseClick(button(1), Qt::LeftButton);
+    convert();
     QTest::mouseClick(button(2), Qt::LeftButton);
 
     QCOMPARE(texts(1, 18), QStringList(18, QString()));
@@ -558,45 +494,13 @@ void TestForm2::contextMenuThenOwnMessageIsNoVisit()
 
 void TestForm2::ownMessageIsNoVisit()
 {
-    ActivatingDesktop desktop;
-    MaskConverterWindow form(desktop);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::mouseClick(form.findChild<QRadioButton *>("Option3"), Qt::LeftButton);
-    QTest::mouseClick(form.findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-
-    QCOMPARE(desktop.messages.size(), 1);
-    QVERIFY(form.findChild<QRadioButton *>("Option3")->isChecked());
-    QVERIFY(form.findChild<QLineEdit *>("Text9")->isEnabled());
+    // 转换 with no prefix length says so.
+    verifyOwnMessageIsNoVisit(3, 9, QString(), Focus::Anywhere);
 }
 
 void TestForm2::mainWindowOpensOneAndGetsTheFocusBack()
 {
-    cleanup();
-    MainWindow main(m_desktop);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    auto *mainOption1 = main.findChild<QRadioButton *>("Option1");
-    auto *mainOption2 = main.findChild<QRadioButton *>("Option2");
-
-    QTest::mouseClick(mainOption2, Qt::LeftButton);
-    QPointer<MaskConverterWindow> opened = openWindows<MaskConverterWindow>().value(0);
-    QVERIFY(opened);
-    QVERIFY(!opened->parentWidget());
-    QVERIFY(QTest::qWaitForWindowActive(opened));
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTest::mouseClick(mainOption2, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowActive(opened));
-    QCOMPARE(openWindows<MaskConverterWindow>().size(), 1);
-
-    opened->close();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    QTRY_VERIFY(!opened); // closing unloads it
-    QVERIFY(mainOption1->isChecked());
-    QCOMPARE(QApplication::focusWidget(), mainOption1);
+    verifyMainWindowOpensOneAndGetsTheFocusBack("Option2");
 }
 
 QTEST_MAIN(TestForm2)

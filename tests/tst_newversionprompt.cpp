@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/siteconfig.h"
+#include "tests/support/checkerwaits.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
@@ -161,11 +162,11 @@ void TestForm4::checkOutcome()
 
     VersionServer server;
     server.publish(VersionPath, file);
-    UpdateChecker checker(m_desktop);
+    UpdateChecker checker(m_desktop, true);
     checker.setTimeout(LocalTimeout);
     checker.setVersionUrl(online ? server.url(VersionPath) : VersionServer::refusingUrl());
 
-    checker.checkForUpdate(mode);
+    QVERIFY(checkerwaits::check(checker, mode));
 
     if (message.isEmpty()) {
         QVERIFY(m_desktop.messages.isEmpty());
@@ -187,13 +188,13 @@ void TestForm4::promptIsShownOnce()
 {
     VersionServer server;
     server.publish(VersionPath, testversions::newer());
-    UpdateChecker checker(m_desktop);
+    UpdateChecker checker(m_desktop, true);
     checker.setTimeout(LocalTimeout);
     checker.setVersionUrl(server.url(VersionPath));
 
-    checker.checkForUpdate(CheckMode::Silent);
+    QVERIFY(checkerwaits::check(checker, CheckMode::Silent));
     QPointer<NewVersionPrompt> first = checker.prompt();
-    checker.checkForUpdate(CheckMode::Interactive);
+    QVERIFY(checkerwaits::check(checker, CheckMode::Interactive));
     QCOMPARE(checker.prompt(), first.data());
     QCOMPARE(server.requests, 2);
     int prompts = 0;
@@ -205,7 +206,7 @@ void TestForm4::promptIsShownOnce()
     QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
-    checker.checkForUpdate(CheckMode::Silent);
+    QVERIFY(checkerwaits::check(checker, CheckMode::Silent));
     QVERIFY(checker.prompt());
 }
 

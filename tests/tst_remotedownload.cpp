@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/download.h"
 #include "net/updatecheck.h"
+#include "tests/support/netwaits.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -66,7 +67,7 @@ void TestRemoteDownload::boundedWhateverTheSiteDoes()
     constexpr qint64 Cap = 64 * 1024;
     QElapsedTimer clock;
     clock.start();
-    const net::DownloadResult result = net::download(url, net::DownloadTimeout, Cap);
+    const net::DownloadResult result = netwaits::download(url, net::DownloadTimeout, Cap);
     // The bound holds from above only: a loaded machine can make a wait longer, never shorter.
     QVERIFY2(clock.elapsed() < (net::DownloadTimeout + 5s).count(), qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(result.body.has_value(), answers);

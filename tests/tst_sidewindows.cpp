@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/checkerwaits.h"
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versions.h"
@@ -103,7 +104,7 @@ void TestSideWindows::minimisedPromptComesBack()
     checker.setTimeout(std::chrono::milliseconds(30000));
     checker.setVersionUrl(server.url(QStringLiteral("/version.txt")));
 
-    checker.checkForUpdate(CheckMode::Silent);
+    QVERIFY(checkerwaits::check(checker, CheckMode::Silent));
     QPointer<NewVersionPrompt> prompt = checker.prompt();
     QVERIFY(prompt);
     QVERIFY(QTest::qWaitForWindowActive(prompt));
@@ -111,7 +112,7 @@ void TestSideWindows::minimisedPromptComesBack()
     m_form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
 
-    checker.checkForUpdate(CheckMode::Interactive);
+    QVERIFY(checkerwaits::check(checker, CheckMode::Interactive));
     QCOMPARE(checker.prompt(), prompt.data());
     verifyInFront(prompt);
 }

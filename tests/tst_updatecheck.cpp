@@ -2,6 +2,7 @@
 #include "net/download.h"
 #include "net/updatecheck.h"
 #include "resources/appinfo.h"
+#include "tests/support/netwaits.h"
 #include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
 
@@ -9,12 +10,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <netdb.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <dlfcn.h>
@@ -32,25 +33,54 @@ constexpr std::chrono::milliseconds LocalTimeout { 30000 };
 // How much later than its timeout a download may end on a heavily loaded machine: generous,
 // as a download that is not bounded would run for a minute or for ever.
 constexpr std::chrono::milliseconds Margin { 5000 };
+// A timer may end this much early.
+constexpr std::chrono::milliseconds TimerGranularity { 50 };
 
 const QString VersionPath = QStringLiteral("/version.txt");
 
 enum class Answer { Body, NotFound, Never, Refused };
 
-// A name server that never answers, for one name: its lookups wait until released.
-constexpr const char *HangingName = "hanging.invalid";
+// A name server that never answers, for one name: its lookups wait until released. The same
+// name hangs in the helper program that runs the transfer, where tests/support/hangingresolver
+// is preloaded for the purpose.
+constexpr const char *HangingName = "hostile.test";
 std::mutex lookupMutex;
 std::condition_variable lookupReleased;
 bool lookupsReleased = false;
-std::atomic<int> hungLookups { 0 };
+
+// Sets an environment variable for the programs started while it lives.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_previous(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_had)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentSetting(const EnvironmentSetting &) = delete;
+    EnvironmentSetting &operator=(const EnvironmentSetting &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
 
 } // namespace
 
-// Every name lookup of this process passes here, those of the download's library included.
+// Every name lookup of this process passes here, those of the download's library included
+// where the transfer runs on a thread of this process.
 extern "C" int getaddrinfo(const char *node, const char *service, const addrinfo *hints, addrinfo **result)
 {
     if (node && qstrcmp(node, HangingName) == 0) {
-        ++hungLookups;
         std::unique_lock lock(lookupMutex);
         lookupReleased.wait_for(lock, std::chrono::seconds(60), [] { return lookupsReleased; });
         return EAI_AGAIN;
@@ -76,6 +106,8 @@ private slots:
     void hostileSite_data();
     void hostileSite();
     void nameLookupThatHangsIsLeftBehind();
+    void reportsThroughTheEventLoop();
+    void abandonedDownloadClosesItsConnection();
 
 private:
     QStringList tempEntries() const;
@@ -155,7 +187,7 @@ void TestUpdateCheck::outcome()
 
     // The silent server is left behind after the timeout; every other one answers at once.
     const auto timeout = answer == Answer::Never ? ShortTimeout : LocalTimeout;
-    QCOMPARE(net::checkForUpdate(url, timeout), expected);
+    QCOMPARE(netwaits::checkForUpdate(url, timeout), expected);
     QCOMPARE(server.requests, answer == Answer::Refused ? 0 : 1);
     QCOMPARE(tempEntries(), QStringList());
 }
@@ -164,7 +196,7 @@ void TestUpdateCheck::namesTheBuildsVersionAsUserAgent()
 {
     VersionServer server;
     server.publish(VersionPath, testversions::same());
-    QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
+    QCOMPARE(netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
     QCOMPARE(server.userAgent, QByteArray("qingshu/" QINGSHU_VERSION));
 }
 
@@ -175,7 +207,7 @@ void TestUpdateCheck::writesNoFileWhileDownloading()
     QStringList duringDownload { QStringLiteral("no request") };
     server.onRequest = [&] { duringDownload = tempEntries(); };
 
-    QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::NewVersion);
+    QCOMPARE(netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::NewVersion);
     QCOMPARE(duringDownload, QStringList());
     QCOMPARE(tempEntries(), QStringList());
 }
@@ -192,8 +224,8 @@ void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
 
     VersionServer server;
     server.publish(VersionPath, testversions::same());
-    QCOMPARE(net::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
-    QCOMPARE(net::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
+    QCOMPARE(netwaits::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
+    QCOMPARE(netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
 
     QCOMPARE(tempEntries(), planted);
     for (const QString &name : planted) {
@@ -207,7 +239,7 @@ void TestUpdateCheck::downloadStopsAtTheLimit()
 {
     VersionServer server;
     server.publish(VersionPath, QByteArray(1024 * 1024, '1'));
-    const net::DownloadResult result = net::download(server.url(VersionPath), LocalTimeout, 64 * 1024);
+    const net::DownloadResult result = netwaits::download(server.url(VersionPath), LocalTimeout, 64 * 1024);
     QVERIFY(!result.body);
     QVERIFY(result.peakBytesHeld <= 64 * 1024 + net::NetworkReadBytes);
 }
@@ -217,7 +249,7 @@ void TestUpdateCheck::worksWithoutATemporaryDirectory()
     VersionServer server;
     server.publish(VersionPath, testversions::same());
     qputenv("TMPDIR", QFile::encodeName(QDir(m_temp.path()).filePath(QStringLiteral("missing"))));
-    const UpdateOutcome outcome = net::checkForUpdate(server.url(VersionPath), LocalTimeout);
+    const UpdateOutcome outcome = netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout);
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
     QCOMPARE(outcome, UpdateOutcome::SameVersion);
 }
@@ -268,7 +300,7 @@ void TestUpdateCheck::hostileSite()
     QElapsedTimer clock;
     clock.start();
     const net::DownloadResult result
-        = net::download(server.url(VersionPath), net::DownloadTimeout, net::MaxVersionFileBytes);
+        = netwaits::download(server.url(VersionPath), net::DownloadTimeout, net::MaxVersionFileBytes);
     const auto took = std::chrono::milliseconds(clock.elapsed());
 
     QVERIFY2(took < net::DownloadTimeout + Margin, qPrintable(QString::number(took.count())));
@@ -289,12 +321,43 @@ void TestUpdateCheck::hostileSite()
 
 void TestUpdateCheck::nameLookupThatHangsIsLeftBehind()
 {
+    const EnvironmentSetting preload("LD_PRELOAD", QINGSHU_HANGING_RESOLVER);
+    const EnvironmentSetting hang("QINGSHU_HOSTILE_DNS", "hang");
+    // A sanitized helper accepts a library preloaded before its sanitizer's.
+    const EnvironmentSetting sanitizer("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+
     QElapsedTimer clock;
     clock.start();
     const QUrl url(QStringLiteral("http://%1/version.txt").arg(QLatin1String(HangingName)));
-    QCOMPARE(net::checkForUpdate(url, ShortTimeout), UpdateOutcome::NoNetwork);
-    QVERIFY(std::chrono::milliseconds(clock.elapsed()) < ShortTimeout + Margin);
-    QVERIFY(hungLookups > 0);
+    QCOMPARE(netwaits::checkForUpdate(url, ShortTimeout), UpdateOutcome::NoNetwork);
+    const auto took = std::chrono::milliseconds(clock.elapsed());
+    // The lookup hung (a name that fails ends at once) and was left behind at the bound.
+    QVERIFY2(took >= ShortTimeout - TimerGranularity && took < ShortTimeout + Margin, qPrintable(QString::number(took.count())));
+}
+
+void TestUpdateCheck::reportsThroughTheEventLoop()
+{
+    // A refused connection ends on the transfer's thread at once; the answer still waits for
+    // the event loop, so whoever started the check can connect to it first.
+    net::UpdateCheck check(VersionServer::refusingUrl(), LocalTimeout);
+    QSignalSpy finished(&check, &net::UpdateCheck::finished);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(finished.wait(int(LocalTimeout.count())));
+    QCOMPARE(finished.first().first().value<UpdateOutcome>(), UpdateOutcome::NoNetwork);
+}
+
+void TestUpdateCheck::abandonedDownloadClosesItsConnection()
+{
+    VersionServer server;
+    server.neverAnswer(VersionPath);
+    auto download = std::make_unique<net::Download>(server.url(VersionPath), LocalTimeout, net::MaxVersionFileBytes);
+    QTRY_COMPARE(server.requests, 1);
+    QTRY_COMPARE(server.openConnections, 1);
+
+    download.reset();
+
+    // The transfer stops at its next progress call, long before its 30 s bound.
+    QTRY_COMPARE_WITH_TIMEOUT(server.openConnections, 0, int(Margin.count()));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateCheck)

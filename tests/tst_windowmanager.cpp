@@ -269,9 +269,14 @@ void TestWindowManager::minimizedMessageBoxLeavesTheMainWindow()
         QWidget *box = QApplication::activeModalWidget();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         box->showMinimized();
-        // Give the window manager time to act on the request, then look.
-        QTest::qWait(1500);
-        mainStayed = !main->isMinimized() && main->isVisible() && !box->isMinimized();
+        // The window manager handles requests in turn: once a window shown after this request
+        // is on the screen, it has acted on the request, and the program has heard of it.
+        QWidget later;
+        later.show();
+        const bool handled = QTest::qWaitForWindowExposed(&later);
+        // What the program does about it.
+        QCoreApplication::processEvents();
+        mainStayed = handled && !main->isMinimized() && main->isVisible() && !box->isMinimized();
         box->close();
     });
     SystemDesktop().inform(main, MessageIcon::Exclamation, u"提示", u"暂无内容可复制！");

@@ -2,7 +2,7 @@
 #pragma once
 
 // A tiny HTTP server on 127.0.0.1 for the update-check tests. It runs in the test's own
-// thread: the check's download waits in an event loop, which serves the requests. Besides
+// thread: the test waits for the check in the event loop, which serves the requests. Besides
 // publishing files it can misbehave as a hostile site would.
 
 #include <QByteArray>

@@ -3,13 +3,12 @@
 
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
-#include "ui/kit/desktop.h"
+#include "ui/about/inputpause.h"
 #include "ui/about/newversionprompt.h"
+#include "ui/kit/desktop.h"
 #include "ui/kit/windowframe.h"
 
-#include <QCoreApplication>
 #include <QWidget>
-
 
 UpdateChecker::UpdateChecker(Desktop &desktop, bool enabled)
     : m_desktop(desktop)
@@ -30,39 +29,52 @@ NewVersionPrompt *UpdateChecker::prompt() const
 
 void UpdateChecker::checkForUpdate(CheckMode mode, QWidget *messageParent)
 {
-    namespace T = Texts::Update;
-    // The window that asked may be closed or gone when the answer comes; its messages then go
-    // unsaid. A click that would start another check meanwhile is passed over.
-    const QPointer<QWidget> parent(messageParent);
     if (!m_enabled) {
         if (mode == CheckMode::Interactive)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title.toString(), T::CheckOff.toString());
+            m_desktop.inform(messageParent, MessageIcon::Information, Texts::Update::Title.toString(),
+                Texts::Update::CheckOff.toString());
+        emit finished();
         return;
     }
     const auto timeout = m_timeout.value_or(mode == CheckMode::Silent ? net::DownloadTimeout : net::InteractiveTimeout);
-    if (m_checking)
-        return;
-    m_checking = true;
-    const net::UpdateOutcome outcome = net::checkForUpdate(m_versionUrl, timeout);
-    // What the window system sent during the wait (a click on a close box among it) takes
-    // effect now, before a modal message would block the window it was meant for.
-    QCoreApplication::processEvents();
-    m_checking = false;
-    const bool tell
-        = mode == CheckMode::Interactive && parent == messageParent && (!messageParent || parent->isVisible());
+    answer(std::make_unique<net::UpdateCheck>(m_versionUrl, timeout), mode, messageParent);
+}
+
+void UpdateChecker::answer(std::unique_ptr<net::UpdateCheck> fetch, CheckMode mode, QWidget *messageParent)
+{
+    auto *check = fetch.release();
+    check->setParent(this);
+    // Owned by the check, the pause ends with it at the latest.
+    auto *pause = mode == CheckMode::Interactive ? new InputPause(check) : nullptr;
+    connect(check, &net::UpdateCheck::finished, this,
+        [this, check, pause, mode, parent = QPointer<QWidget>(messageParent), hasParent = messageParent != nullptr](
+            net::UpdateOutcome outcome) {
+            delete pause;
+            check->deleteLater();
+            tell(outcome, mode, parent, hasParent);
+        });
+}
+
+void UpdateChecker::tell(
+    net::UpdateOutcome outcome, CheckMode mode, const QPointer<QWidget> &messageParent, bool hasParent)
+{
+    namespace T = Texts::Update;
+    // A window closed during the check has nobody to tell.
+    const bool tell = mode == CheckMode::Interactive && (!hasParent || (messageParent && messageParent->isVisible()));
     switch (outcome) {
     case net::UpdateOutcome::NoNetwork:
         if (tell)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title.toString(), T::NoNetwork.toString());
+            m_desktop.inform(messageParent, MessageIcon::Information, T::Title.toString(), T::NoNetwork.toString());
         break;
     case net::UpdateOutcome::SameVersion:
         if (tell)
-            m_desktop.inform(parent, MessageIcon::Information, T::Title.toString(), T::NoNewVersion.toString());
+            m_desktop.inform(messageParent, MessageIcon::Information, T::Title.toString(), T::NoNewVersion.toString());
         break;
     case net::UpdateOutcome::NewVersion:
         showPrompt();
         break;
     }
+    emit finished();
 }
 
 void UpdateChecker::showPrompt()
