@@ -227,6 +227,16 @@ NeedReading readNeed(std::string_view name, std::string_view hosts, std::string_
     return readNeedTexts(name, hosts, note, mostHosts);
 }
 
+bool isValidNeedName(std::u16string_view name)
+{
+    return !checkFreeText(name, MaxNeedNameLength);
+}
+
+bool isValidNeedNote(std::u16string_view note)
+{
+    return !checkFreeText(note, MaxNeedNoteLength);
+}
+
 std::optional<std::uint64_t> readHostCount(std::u16string_view text)
 {
     return readCount(text);

@@ -111,6 +111,11 @@ NeedReading readNeed(std::u16string_view name, std::u16string_view hosts, std::u
 NeedReading readNeed(
     std::string_view name, std::string_view hosts, std::string_view note, std::uint64_t mostHosts = MaxHostsPerNeed);
 
+// A name or a note of a need as a plan keeps it: within its length, without control
+// characters.
+bool isValidNeedName(std::u16string_view name);
+bool isValidNeedNote(std::u16string_view note);
+
 // The number of a hosts text, or none when it is not a whole decimal number; a number
 // beyond MaxHostsPerNeed reads as MaxHostsPerNeed + 1.
 std::optional<std::uint64_t> readHostCount(std::u16string_view text);

@@ -9,21 +9,25 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-UNITS = ["arith", "resources", "platform", "net", "report", "ui/kit", "ui/subnetlist",
-         "ui/converters", "ui/about", "ui/mainwindow", "startup"]
+UNITS = ["arith", "resources", "platform", "net", "planfile", "report", "ui/kit", "ui/subnetlist",
+         "ui/converters", "ui/about", "ui/planner", "ui/mainwindow", "startup"]
 # What each unit may include besides itself.
 ALLOWED = {
     "arith": set(),
     "resources": set(),
     "platform": set(),
     "net": {"arith", "resources", "platform"},
-    "report": {"arith", "resources", "platform"},
+    "planfile": {"arith"},
+    "report": {"arith", "resources", "platform", "planfile"},
     "ui/kit": {"resources", "platform"},
     "ui/subnetlist": {"ui/kit", "arith", "resources"},
     "ui/converters": {"ui/kit", "arith", "resources"},
     "ui/about": {"ui/kit", "net", "resources"},
-    "ui/mainwindow": {"ui/subnetlist", "ui/converters", "ui/about", "ui/kit", "arith", "report", "resources"},
-    "startup": {"ui/mainwindow", "ui/subnetlist", "ui/about", "ui/kit", "platform", "resources", "net"},
+    "ui/planner": {"ui/kit", "arith", "planfile", "report", "resources"},
+    "ui/mainwindow": {"ui/subnetlist", "ui/converters", "ui/about", "ui/planner", "ui/kit", "arith", "report",
+                      "resources"},
+    "startup": {"ui/mainwindow", "ui/subnetlist", "ui/about", "ui/planner", "ui/kit", "arith", "planfile", "report",
+                "platform", "resources", "net"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
