@@ -39,6 +39,13 @@ struct HostPlanOptions {
 // The smallest block for hosts (1 to MaxHostsPerNeed).
 Prefix blockFor(std::uint64_t hosts, HostPlanOptions options);
 
+// Whether the network has an address of its own for broadcasts: a /31 (RFC 3021) and a /32
+// have none.
+constexpr bool hasBroadcast(const Network &network)
+{
+    return network.prefix().length() < AddressBits - 1;
+}
+
 // One need's block.
 struct Allocation {
     std::uint32_t row; // the need's place among the needs, from 0
