@@ -124,6 +124,7 @@ inline constexpr QStringView HostsMissing = u"%1：请输入需要的主机数�
 // %2 is the text as typed, %3 the most hosts allowed.
 inline constexpr QStringView HostsNotWholeNumber = u"%1的主机数“%2”不是整数！请输入1到%3之间的整数。";
 inline constexpr QStringView HostsZero = u"%1的主机数为0！请输入1到%2之间的整数。";
+inline constexpr QStringView HostsOutOfRange = u"%1的主机数“%2”超出范围！请输入1到%3之间的整数。";
 // %2 the hosts asked, %3 the base network, %4 the most hosts it holds.
 inline constexpr QStringView HostsTooMany = u"%1需要%2台主机，超过了基础网络 %3 最多能容纳的%4台！";
 // %1 the base, %2 the row, %3 its block's prefix length, %4 the block's addresses, %5 the
@@ -159,6 +160,12 @@ inline constexpr QStringView RemoveRows = u"删除行(&D)";
 inline constexpr QStringView MoveUp = u"上移(&U)";
 inline constexpr QStringView MoveDown = u"下移(&N)";
 inline constexpr QStringView Paste = u"粘贴(&P)";
+// The result table's columns and context menu.
+inline constexpr QStringView ResultColumns[] = { u"名称", u"需要主机数", u"可用主机数", u"网络地址/前缀", u"子网掩码",
+    u"第一个可用地址", u"最后一个可用地址", u"广播地址", u"剩余主机数", u"备注" };
+inline constexpr QStringView CopyResult = u"复制结果(&C)";
+inline constexpr QStringView SaveReport = u"保存报告(&T)...";
+inline constexpr QStringView ExportTable = u"导出表格(&E)...";
 
 // File dialogs: titles, the types offered and the names suggested.
 inline constexpr QStringView OpenPlanTitle = u"打开规划";
@@ -288,8 +295,10 @@ inline constexpr QStringView CheckOff = u"此版本未启用更新检查，请�
 
 // The command line's answers, on standard output (help, version) and standard error.
 namespace CommandLine {
-inline constexpr QStringView Usage = u"Usage: qingshu [--help | --version]\n"
-                                     u"用法：qingshu [--help | --version]\n";
+inline constexpr QStringView Usage = u"Usage: qingshu [--help | --version | PLAN-FILE]\n"
+                                     u"       qingshu --vlsm [--p2p31] NETWORK NEED...\n"
+                                     u"用法：qingshu [--help | --version | 规划文件]\n"
+                                     u"      qingshu --vlsm [--p2p31] 网络 需求...\n";
 inline constexpr QStringView Help
     = u"\n"
       u"Plans classful IPv4 subnets, in a window with a Chinese interface.\n"
@@ -297,6 +306,16 @@ inline constexpr QStringView Help
       u"\n"
       u"  --help     print this help and exit / 显示本帮助并退出\n"
       u"  --version  print the version and exit / 显示版本并退出\n"
+      u"  PLAN-FILE  open a plan by hosts (.qsplan) / 打开可变长子网规划文件\n"
+      u"  --vlsm     plan subnets by hosts and print them as CSV, no window needed\n"
+      u"             按主机数规划子网并以CSV输出，无需图形界面\n"
+      u"             NETWORK: a.b.c.d/len or \"a.b.c.d MASK\"; NEED: HOSTS or NAME=HOSTS\n"
+      u"             网络：a.b.c.d/长度 或 \"a.b.c.d 掩码\"；需求：主机数 或 名称=主机数\n"
+      u"  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)\n"
+      u"             与 --vlsm 一起使用：一至两台主机的需求使用 /31\n"
+      u"\n"
+      u"--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed\n"
+      u"command line. / --vlsm 规划成功时返回0，放不下时返回1，命令行有误时返回2。\n"
       u"\n"
       u"Started without options, it opens its main window. See man qingshu.\n"
       u"不带选项启动时打开主窗口。详见 man qingshu。\n";
@@ -306,6 +325,23 @@ inline constexpr QStringView Version = u"qingshu (青枢) " QINGSHU_VERSION u" B
 // Followed by the option or argument as given, then a line end and Usage.
 inline constexpr QStringView UnknownOption = u"qingshu: unknown option / 未知选项: ";
 inline constexpr QStringView UnexpectedArgument = u"qingshu: unexpected argument / 多余的参数: ";
+inline constexpr QStringView OnlyWithVlsm = u"qingshu: only with --vlsm / 只能与 --vlsm 一起使用: ";
+inline constexpr QStringView VlsmNothing = u"qingshu: --vlsm needs a network and at least one need / --vlsm 需要网络和至少一个需求";
+inline constexpr QStringView VlsmBadNetwork = u"qingshu: not a network / 不是有效的网络: ";
+// %1 is the network that holds the address given.
+inline constexpr QStringView VlsmHostBits = u"qingshu: host bits set, the network is %1 / 主机位不全为0，网络应为 %1: ";
+inline constexpr QStringView VlsmBadNeed
+    = u"qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 characters) / "
+      u"不是有效的需求（主机数 或 名称=主机数，1到4294967294台主机，名称最多64个字符）: ";
+// %1 the most needs.
+inline constexpr QStringView VlsmTooMany = u"qingshu: more than %1 needs / 需求超过%1个";
+// %1 the base, %2 the need's place (from 1), %3 the need as given, %4 its block's prefix
+// length, %5 the addresses of all blocks, %6 the base's, %7 how many are missing.
+inline constexpr QStringView VlsmDoesNotFit
+    = u"qingshu: %1 cannot hold the needs: need %2 (%3) finds no room for its /%4; %5 addresses are needed, "
+      u"%6 available, %7 missing / 基础网络 %1 放不下全部需求：第%2个需求（%3）分不到 /%4；共需%5个地址，只有%6个，还缺%7个";
+// Follows VlsmDoesNotFit when a network could hold the needs; %1 its prefix length.
+inline constexpr QStringView VlsmSmallestBase = u" (a /%1 would hold them / 至少需要 /%1)";
 inline constexpr QStringView NoDisplay
     = u"qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, but no display could be "
       u"opened.\n";

@@ -27,6 +27,26 @@ bool FakeDesktop::openTextFile(const QString &path)
     return launchSucceeds;
 }
 
+QString FakeDesktop::chooseFileToOpen(QWidget *, const FileRequest &request)
+{
+    return chooseFile(request);
+}
+
+QString FakeDesktop::chooseFileToSave(QWidget *, const FileRequest &request)
+{
+    return chooseFile(request);
+}
+
+QString FakeDesktop::chooseFile(const FileRequest &request)
+{
+    fileRequests.append(request);
+    if (m_files.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: ") + request.title), __FILE__, __LINE__);
+        return {};
+    }
+    return m_files.dequeue();
+}
+
 QStringList FakeDesktop::texts() const
 {
     QStringList result;
@@ -40,6 +60,8 @@ void FakeDesktop::reset()
     messages.clear();
     openedUrls.clear();
     openedFiles.clear();
+    fileRequests.clear();
     m_answers.clear();
+    m_files.clear();
     launchSucceeds = true;
 }

@@ -18,7 +18,12 @@ public:
     bool openUrl(const QUrl &url) override;
     bool openTextFile(const QString &path) override;
 
+    QString chooseFileToOpen(QWidget *parent, const FileRequest &request) override;
+    QString chooseFileToSave(QWidget *parent, const FileRequest &request) override;
+
     void answerNextQuestion(bool yes) { m_answers.enqueue(yes); }
+    // The path the next file dialog gives; empty: the user cancels.
+    void chooseNextFile(const QString &path) { m_files.enqueue(path); }
 
     // The texts of all messages so far, in order.
     QStringList texts() const;
@@ -29,8 +34,12 @@ public:
     QList<MessageRequest> messages;
     QList<QUrl> openedUrls;
     QStringList openedFiles;
+    QList<FileRequest> fileRequests;
     bool launchSucceeds = true;
 
 private:
+    QString chooseFile(const FileRequest &request);
+
     QQueue<bool> m_answers;
+    QQueue<QString> m_files;
 };

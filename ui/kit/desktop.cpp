@@ -5,6 +5,7 @@
 #include "resources/texts.h"
 
 #include <QEvent>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -13,6 +14,16 @@
 void Desktop::openInBrowser(QStringView url)
 {
     openUrl(QUrl(url.toString()));
+}
+
+QString Desktop::chooseFileToOpen(QWidget *, const FileRequest &)
+{
+    return {};
+}
+
+QString Desktop::chooseFileToSave(QWidget *, const FileRequest &)
+{
+    return {};
 }
 
 void Desktop::inform(QWidget *parent, MessageIcon icon, QStringView title, QStringView text)
@@ -103,4 +114,29 @@ bool SystemDesktop::openTextFile(const QString &path)
 bool SystemDesktop::openDocument(const QString &path)
 {
     return platform::openDocument(path);
+}
+
+namespace {
+
+QString chooseFile(QWidget *parent, const FileRequest &request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.suggestedPath, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString SystemDesktop::chooseFileToOpen(QWidget *parent, const FileRequest &request)
+{
+    return chooseFile(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString SystemDesktop::chooseFileToSave(QWidget *parent, const FileRequest &request)
+{
+    return chooseFile(parent, request, QFileDialog::AcceptSave);
 }

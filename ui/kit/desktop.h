@@ -21,6 +21,15 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
+// A file to be chosen by the user: the dialog's title, the types offered ("青枢规划文件
+// (*.qsplan)"), the path suggested and the suffix given to a name typed without one.
+struct FileRequest {
+    QString title;
+    QString filter;
+    QString suggestedPath;
+    QString defaultSuffix;
+};
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -35,6 +44,10 @@ public:
     // a table); false when nothing could be started. A desktop that does not tell the two
     // apart opens it as it opens a text file.
     virtual bool openDocument(const QString &path) { return openTextFile(path); }
+    // Asks for an existing file to open, or for a file to save (an existing one confirmed
+    // by the user); empty when the user cancelled. A desktop that cannot ask gives empty.
+    virtual QString chooseFileToOpen(QWidget *parent, const FileRequest &request);
+    virtual QString chooseFileToSave(QWidget *parent, const FileRequest &request);
 
     // Opens a web address in the desktop's browser; the address is handed over as data,
     // never through a shell.
@@ -52,4 +65,6 @@ public:
     bool openUrl(const QUrl &url) override;
     bool openTextFile(const QString &path) override;
     bool openDocument(const QString &path) override;
+    QString chooseFileToOpen(QWidget *parent, const FileRequest &request) override;
+    QString chooseFileToSave(QWidget *parent, const FileRequest &request) override;
 };

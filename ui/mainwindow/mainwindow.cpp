@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -69,6 +70,15 @@ QString number(long long value)
     return QString::number(value);
 }
 
+// The prefix of the class named by its letter.
+arith::Prefix classPrefix(const std::string &classLetter)
+{
+    const arith::AddressClass addressClass = classLetter == "A" ? arith::AddressClass::A
+        : classLetter == "B"                                    ? arith::AddressClass::B
+                                                                : arith::AddressClass::C;
+    return arith::classfulPrefix(addressClass);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
@@ -108,6 +118,9 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     setTabOrder(ui->Command6, ui->Label17);
     connect(ui->Command5, &QPushButton::clicked, this, &MainWindow::saveReport);
     connect(ui->Text12, &SubnetListView::exportTableRequested, this, &MainWindow::exportTable);
+    connect(ui->Text12, &SubnetListView::planByHostsRequested, this, &MainWindow::openPlanner);
+    // The planner's key works wherever the focus is in the window, as the list's menu shows it.
+    connect(new QShortcut(planByHostsShortcut(), this), &QShortcut::activated, this, &MainWindow::openPlanner);
 
     ui->Text1->setFocus();
 }
@@ -234,6 +247,9 @@ void MainWindow::calculate()
     const arith::PlanOutcome outcome = arith::planSubnets({ first, second, third, count });
 
     if (outcome.networkText) {
+        const std::optional<arith::Ipv4Address> address = arith::Ipv4Address::parse(*outcome.networkText);
+        if (address && outcome.networkClass)
+            m_classNetwork = arith::Network::containing(*address, classPrefix(outcome.networkClass->classLetter));
         setValueText(ui->Label2, QString::fromStdString(*outcome.networkText));
         setValueText(ui->Label7, QString::fromStdString(outcome.networkClass->classLetter));
         ui->Label7->adjustSize();
