@@ -165,6 +165,7 @@ void PlannerWindow::exportTable()
 
 bool PlannerWindow::savePlan()
 {
+    commitEdit();
     const std::optional<planfile::PlanDocument> plan = checkedPlan();
     if (!plan)
         return false;
@@ -190,6 +191,7 @@ bool PlannerWindow::savePlan()
 
 void PlannerWindow::openPlan()
 {
+    commitEdit();
     if (m_modified && !m_desktop.ask(this, T::OpenUnsaved))
         return;
     const QString suggested = m_filePath.isEmpty() ? QDir::currentPath() : m_filePath;

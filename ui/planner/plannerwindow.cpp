@@ -13,6 +13,7 @@
 #include "ui/planner/plancheck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -87,27 +88,38 @@ PlannerWindow::PlannerWindow(Desktop &desktop, QWidget *parent)
     ui->BaseText->setFocus();
 }
 
-PlannerWindow::~PlannerWindow() = default;
+PlannerWindow::~PlannerWindow()
+{
+    // An editor still open goes before the tables do.
+    ui->NeedsTable->reset();
+}
+
+void PlannerWindow::commitEdit()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && ui->NeedsTable->viewport()->isAncestorOf(focus))
+        ui->NeedsTable->setFocus();
+}
 
 void PlannerWindow::setUpTables()
 {
     setUpTable(ui->NeedsTable, &m_needs);
-    ui->NeedsTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-        | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    ui->NeedsTable->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     ui->NeedsTable->setItemDelegate(new NeedsDelegate(
         [this](int length) {
             m_desktop.inform(this, MessageIcon::Exclamation, Texts::Planner::HintTitle,
                 Texts::Input::TooLong.toString().arg(length));
         },
         this));
-    ui->NeedsTable->setColumnWidth(NeedsModel::NameColumn, 200);
+    ui->NeedsTable->setColumnWidth(NeedsModel::NameColumn, 260);
     ui->NeedsTable->setColumnWidth(NeedsModel::HostsColumn, 80);
 
     setUpTable(ui->ResultTable, &m_results);
     ui->ResultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->ResultTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->ResultTable->verticalHeader()->hide();
-    const int widths[] = { 110, 72, 72, 120, 112, 106, 106, 106, 72 };
+    const int widths[] = { 100, 70, 70, 114, 104, 100, 100, 100, 70 };
     for (int column = 0; column < int(std::size(widths)); ++column)
         ui->ResultTable->setColumnWidth(column, widths[column]);
 }
@@ -243,6 +255,7 @@ std::optional<planfile::PlanDocument> PlannerWindow::checkedPlan()
 
 void PlannerWindow::plan()
 {
+    commitEdit();
     clearResult();
     std::optional<planfile::PlanDocument> plan = checkedPlan();
     if (!plan)
@@ -357,6 +370,7 @@ void PlannerWindow::pasteRows()
 
 void PlannerWindow::closeEvent(QCloseEvent *event)
 {
+    commitEdit();
     if (m_modified && !m_desktop.ask(this, Texts::Planner::CloseUnsaved)) {
         event->ignore();
         return;
