@@ -245,7 +245,7 @@ ReadResult readPlanFile(const QString &path)
 QByteArray renderPlan(const PlanDocument &plan)
 {
     QByteArray out;
-    out.reserve(qsizetype(256 + plan.rows.size() * 48));
+    out.reserve(256 + qsizetype(plan.rows.size()) * 48);
     out.append("{\n  \"format\": \"").append(FormatName).append("\",\n");
     out.append("  \"version\": ").append(QByteArray::number(FormatVersion)).append(",\n");
     out.append("  \"base\": \"").append(QByteArray::fromStdString(plan.base.text())).append("\",\n");
