@@ -11,7 +11,7 @@ packages+=(qt6-translations-l10n)
 packages+=(libcurl4-openssl-dev)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
-    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox zlib1g-dev)
+    test) packages+=(dpkg-dev file desktop-file-utils shared-mime-info appstream xvfb xauth x11-utils openbox zlib1g-dev)
         # The package's check: Debian's policy checker, the hardening check, the manual page.
         packages+=(lintian devscripts man-db)
         # The layers' include check and clang-tidy's bug-finding checks.
