@@ -14,6 +14,7 @@
 #include "ui/kit/desktop.h"
 #include "ui/kit/windowsetup.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/planner/plannerwindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -123,6 +124,8 @@ QWidget *TestWindowManager::open(const QString &name)
         m_window = std::make_unique<BaseConverterWindow>(m_desktop);
     } else if (name == QLatin1String("frmAbout")) {
         m_window = std::make_unique<AboutBox>(m_desktop, m_checker);
+    } else if (name == QLatin1String("frmPlanner")) {
+        m_window = std::make_unique<PlannerWindow>(m_desktop);
     } else {
         m_window = std::make_unique<NewVersionPrompt>(m_desktop);
         centreOnScreen(m_window.get());
@@ -146,6 +149,7 @@ void TestWindowManager::windowsAskForTheirButtons_data()
     QTest::newRow("About box: neither, fixed in place, no taskbar button")
         << "frmAbout" << false << false << "_NET_WM_WINDOW_TYPE_UTILITY" << false;
     QTest::newRow("new-version prompt: neither") << "Form4" << false << true << "_NET_WM_WINDOW_TYPE_NORMAL" << true;
+    QTest::newRow("planner: minimize only") << "frmPlanner" << true << true << "_NET_WM_WINDOW_TYPE_NORMAL" << true;
 }
 
 void TestWindowManager::windowsAskForTheirButtons()
@@ -194,6 +198,7 @@ void TestWindowManager::windowsOpenOnTheScreen_data()
     QTest::newRow("base converter") << "Form3";
     QTest::newRow("About box") << "frmAbout";
     QTest::newRow("new-version prompt") << "Form4";
+    QTest::newRow("planner") << "frmPlanner";
 }
 
 // Centred on the screen's available area, title bar and frame included, and wholly on it;

@@ -23,6 +23,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
