@@ -9,6 +9,7 @@
 
 #include "arith/hostplan.h"
 #include "planfile/planfile.h"
+#include "report/savefile.h"
 #include "startup/qttranslations.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
@@ -289,6 +290,11 @@ int main(int argc, char *argv[])
     const qint64 fileSize = QFileInfo(path).size();
     const QByteArray fileBytes = planfile::renderPlan(document);
     const double flushedReference = fastest([] {}, [&] { writeFlushed(path + QStringLiteral(".ref"), fileBytes); });
+    const double rendering = fastest([] {}, [&] { (void)planfile::renderPlan(document); });
+    const double safeSave = fastest([] {}, [&] {
+        (void)report::saveFile(path + QStringLiteral(".safe"),
+            [&](QIODevice &file) { return report::writeAll(file, fileBytes); });
+    });
     double open = 0;
     const double openAdded = addedPeakMegabytes([&] {
         open = fastest(freshWindow, [&] {
@@ -348,6 +354,8 @@ int main(int argc, char *argv[])
         { "the result is the plan of 100000 rows", check(planned), "", "1 (yes)", planned },
         { "save plan file, flushed", save, "ms", "< 500 ms", save < 500 },
         { "reference: its bytes by stdio, flushed", flushedReference, "ms", "-", true },
+        { "  of the save: the bytes made", rendering, "ms", "-", true },
+        { "  of the save: the bytes saved the safe way", safeSave, "ms", "-", true },
         { "save adds to the peak", saveAdded, "MB", limit("< %.1f MB (2x file)", 2.0 * double(fileSize) / 1048576 + 8),
             saveAdded < 2.0 * double(fileSize) / 1048576 + 8 },
         { "open plan file: read, show, plan, draw", open, "ms", "< 1000 ms", open < 1000 },

@@ -82,10 +82,26 @@ bool JsonReader::take(char c)
 
 bool JsonReader::readString(QString &text)
 {
+    text.resize(0);
+    return scanString(&text);
+}
+
+// A string's characters go to text, or are only checked when text is null.
+bool JsonReader::scanString(QString *text)
+{
     if (!take('"'))
         return false;
-    text.clear();
     for (;;) {
+        // A run of plain ASCII characters goes in at once.
+        const char *run = m_at;
+        while (m_at < m_end) {
+            const auto byte = static_cast<unsigned char>(*m_at);
+            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\')
+                break;
+            ++m_at;
+        }
+        if (text && m_at > run)
+            text->append(QLatin1String(run, m_at - run));
         if (m_at >= m_end)
             return fail();
         const auto byte = static_cast<unsigned char>(*m_at);
@@ -98,9 +114,6 @@ bool JsonReader::readString(QString &text)
         if (byte == '\\') {
             if (!readEscape(text))
                 return false;
-        } else if (byte < 0x80) {
-            text.append(QChar(char16_t(byte)));
-            ++m_at;
         } else if (!readUtf8(text)) {
             return false;
         }
@@ -108,7 +121,7 @@ bool JsonReader::readString(QString &text)
 }
 
 // One escape: \" \\ \/ \b \f \n \r \t, or \uXXXX, a surrogate pair as two of them.
-bool JsonReader::readEscape(QString &text)
+bool JsonReader::readEscape(QString *text)
 {
     ++m_at;
     if (m_at >= m_end)
@@ -117,7 +130,8 @@ bool JsonReader::readEscape(QString &text)
     const char *simple = std::strchr("\"\\/bfnrt", kind);
     if (kind != 0 && simple) {
         static constexpr char16_t Meaning[] = u"\"\\/\b\f\n\r\t";
-        text.append(QChar(Meaning[simple - "\"\\/bfnrt"]));
+        if (text)
+            text->append(QChar(Meaning[simple - "\"\\/bfnrt"]));
         return true;
     }
     if (kind != 'u')
@@ -151,16 +165,19 @@ bool JsonReader::readEscape(QString &text)
             return false;
         if (!isLowSurrogate(low))
             return fail();
-        text.append(QChar(char16_t(unit)));
-        text.append(QChar(char16_t(low)));
+        if (text) {
+            text->append(QChar(char16_t(unit)));
+            text->append(QChar(char16_t(low)));
+        }
         return true;
     }
-    text.append(QChar(char16_t(unit)));
+    if (text)
+        text->append(QChar(char16_t(unit)));
     return true;
 }
 
 // One character of two to four bytes: no overlong form, no surrogate, nothing past U+10FFFF.
-bool JsonReader::readUtf8(QString &text)
+bool JsonReader::readUtf8(QString *text)
 {
     const auto lead = static_cast<unsigned char>(*m_at);
     int length = 0;
@@ -192,11 +209,13 @@ bool JsonReader::readUtf8(QString &text)
     if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return fail();
     m_at += length;
+    if (!text)
+        return true;
     if (value >= 0x10000) {
-        text.append(QChar(char16_t(0xD800 + ((value - 0x10000) >> 10))));
-        text.append(QChar(char16_t(0xDC00 + ((value - 0x10000) & 0x3FF))));
+        text->append(QChar(char16_t(0xD800 + ((value - 0x10000) >> 10))));
+        text->append(QChar(char16_t(0xDC00 + ((value - 0x10000) & 0x3FF))));
     } else {
-        text.append(QChar(char16_t(value)));
+        text->append(QChar(char16_t(value)));
     }
     return true;
 }
@@ -286,10 +305,8 @@ bool JsonReader::skipValue(int depth)
         if (depth >= MaxDepth)
             return fail();
         return readArray([this, depth] { return skipValue(depth + 1); });
-    case '"': {
-        QString ignored;
-        return readString(ignored);
-    }
+    case '"':
+        return scanString(nullptr);
     case 't':
         return readLiteral("true");
     case 'f':

@@ -50,8 +50,9 @@ public:
             return false;
         if (peek() == '}')
             return take('}');
+        // One key's room for all the members.
+        QString key;
         for (;;) {
-            QString key;
             if (!readString(key) || !take(':') || !member(key))
                 return false;
             if (peek() != ',')
@@ -92,8 +93,9 @@ private:
     bool fail();
     void skipSpace();
     bool readLiteral(const char *literal);
-    bool readEscape(QString &text);
-    bool readUtf8(QString &text);
+    bool scanString(QString *text);
+    bool readEscape(QString *text);
+    bool readUtf8(QString *text);
     bool skipValue(int depth);
 
     const char *m_begin;

@@ -120,7 +120,7 @@ void PlannerWindow::setUpTables()
     ui->ResultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->ResultTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->ResultTable->verticalHeader()->hide();
-    const int widths[] = { 100, 70, 70, 114, 104, 100, 100, 100, 70 };
+    const int widths[] = { 96, 70, 70, 112, 102, 98, 98, 98, 70 };
     for (int column = 0; column < int(std::size(widths)); ++column)
         ui->ResultTable->setColumnWidth(column, widths[column]);
 }
