@@ -13,7 +13,6 @@
 #include "ui/planner/plancheck.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -97,9 +96,11 @@ PlannerWindow::~PlannerWindow()
 
 void PlannerWindow::commitEdit()
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && ui->NeedsTable->viewport()->isAncestorOf(focus))
-        ui->NeedsTable->setFocus();
+    // Also when the window is not the active one (the main window closing it), where a
+    // change of focus would not reach the editor.
+    const QModelIndex current = ui->NeedsTable->currentIndex();
+    if (QWidget *editor = ui->NeedsTable->indexWidget(current))
+        ui->NeedsTable->itemDelegate()->setModelData(editor, &m_needs, current);
 }
 
 void PlannerWindow::setUpTables()

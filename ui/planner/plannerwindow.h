@@ -55,7 +55,7 @@ private:
     void setUpActions();
     void connectInputs();
 
-    // A cell being edited takes what was typed, as when the focus leaves it.
+    // A cell being edited takes what was typed so far, as when the focus leaves it.
     void commitEdit();
     // The user changed the input: the result goes, the plan needs saving.
     void inputChanged();
