@@ -115,9 +115,14 @@ void TestHostPlanFiles::reportInTheCodePage()
         + QStringLiteral("192.168.10.116/30\r\n192.168.10.120/29\r\n192.168.10.128/25\r\n\r\n") + shortRule;
     QCOMPARE(QString::fromUtf8(report::renderHostPlanReport({ plan, result }, "UTF-8")), expected);
     // In a Chinese code page every character is its two bytes there.
-    const QByteArray gb18030 = report::renderHostPlanReport({ plan, result }, "GB18030");
-    QVERIFY(gb18030.contains("\xCF\xFA\xCA\xDB\xB2\xBF\t50\t62")); // 销售部
-    QVERIFY(!gb18030.startsWith("\xEF\xBB\xBF"));
+#ifdef Q_OS_WIN
+    const char *chinese = "windows-936";
+#else
+    const char *chinese = "GB18030";
+#endif
+    const QByteArray inChinese = report::renderHostPlanReport({ plan, result }, chinese);
+    QVERIFY(inChinese.contains("\xCF\xFA\xCA\xDB\xB2\xBF\t50\t62")); // 销售部
+    QVERIFY(!inChinese.startsWith("\xEF\xBB\xBF"));
 }
 
 void TestHostPlanFiles::linesForScripts()

@@ -5,6 +5,7 @@
 // too); closing with unsaved changes; and the way in from the main window.
 
 #include "planfile/planfile.h"
+#include "platform/platform.h"
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/toplevels.h"
 #include "ui/kit/accessibility.h"
@@ -605,8 +606,9 @@ void TestPlannerWindow::savesReportAndTable_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QByteArray>("start");
+    // The report is in the system's code page, whatever it is.
     QTest::newRow("保存报告") << "ReportButton" << "报告.txt" << "规划报告已保存到%1，是否查看？"
-                          << QString(32, u'—').toUtf8();
+                          << platform::toSystemCodePage(QString(32, u'—'));
     QTest::newRow("导出表格") << "ExportButton" << "表格.csv" << "表格已保存到%1，是否查看？"
                           << QByteArray("\xEF\xBB\xBF名称,需要主机数,");
 }
@@ -617,7 +619,6 @@ void TestPlannerWindow::savesReportAndTable()
     QFETCH(QString, fileName);
     QFETCH(QString, question);
     QFETCH(QByteArray, start);
-    qputenv("LC_ALL", "C.UTF-8");
 
     openPlanner();
     clickPlanner(button.toLatin1().constData());
