@@ -816,9 +816,14 @@ void TestPlannerWindow::contextMenuOfTheNeeds()
         (QStringList { QStringLiteral("添加行(&A) Ins"), QStringLiteral("删除行(&D) Del"), QStringLiteral("上移(&U) Ctrl+Up"),
             QStringLiteral("下移(&N) Ctrl+Down"), QStringLiteral("粘贴(&P) Ctrl+V") }));
     QTRY_COMPARE(needs()->rowCount(), 2);
-    // The new row's name is being edited; Esc leaves it empty.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // Offscreen, a closed menu may leave no window active, where a window manager gives the
+    // activation back; then the new row's editor closes as the focus leaves it.
+    m_planner->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_planner));
+    if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_COMPARE(QApplication::focusWidget(), needsTable());
+    QCOMPARE(needRows(), (Rows { { "a", "1", "" }, { "", "", "" } }));
 
     texts.clear();
     QVERIFY(withContextMenu(resultTable(), [&](QMenu *menu) {
