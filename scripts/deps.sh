@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-noto-cjk)
+# The build's check of the layers' includes (scripts/check-layers.py).
+packages+=(python3)
 # Qt's own texts (message-box buttons, the text boxes' menu) in Chinese.
 packages+=(qt6-translations-l10n)
 # The update check's transfer.
@@ -12,10 +14,12 @@ packages+=(libcurl4-openssl-dev)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
     test) packages+=(dpkg-dev file desktop-file-utils shared-mime-info appstream xvfb xauth x11-utils openbox zlib1g-dev)
+        # The accessibility bus and a listener on it, as a screen reader has.
+        packages+=(at-spi2-core dbus-x11 dbus-bin python3-pyatspi)
         # The package's check: Debian's policy checker, the hardening check, the manual page.
         packages+=(lintian devscripts man-db)
-        # The layers' include check and clang-tidy's bug-finding checks.
-        packages+=(python3 clang-tidy) ;;
+        # clang-tidy's bug-finding checks.
+        packages+=(clang-tidy) ;;
     package) packages+=(dpkg-dev file gzip binutils) ;;
     bench) packages+=(time) ;;
     *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;

@@ -18,7 +18,8 @@
 #include "ui/kit/sitelink.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
 #include "ui/mainwindow/savedfilemessages.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/focushelpers.h"
+#include "ui/kit/windowframe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,13 +71,13 @@ QString number(long long value)
     return QString::number(value);
 }
 
-// The prefix of the class named by its letter.
-arith::Prefix classPrefix(const std::string &classLetter)
+// The class letter's box grows to its text where the form's is too small for it.
+void fitToText(QLineEdit *box)
 {
-    const arith::AddressClass addressClass = classLetter == "A" ? arith::AddressClass::A
-        : classLetter == "B"                                    ? arith::AddressClass::B
-                                                                : arith::AddressClass::C;
-    return arith::classfulPrefix(addressClass);
+    const QFontMetrics metrics = box->fontMetrics();
+    constexpr int Margins = 6;
+    box->resize(std::max(box->width(), metrics.horizontalAdvance(box->text()) + Margins),
+        std::max(box->height(), metrics.height() + 2));
 }
 
 } // namespace
@@ -86,10 +87,9 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     , ui(std::make_unique<Ui::Form1>())
     , m_desktop(desktop)
 {
-    registerFontFallbacks();
     ui->setupUi(this);
     ui->Text12->setDesktop(&m_desktop);
-    fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
+    setUpWindow(this, { Qt::Window, Qt::WindowMinimizeButtonHint });
     // Designer stores whole point sizes only.
     QFont headingFont = ui->Label1->font();
     headingFont.setPointSizeF(10.5);
@@ -99,7 +99,8 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
         std::initializer_list<QWidget *> { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7,
             ui->Text8, ui->Text9, ui->Text10, ui->Text11, ui->Text12, ui->Label2, ui->Label7, ui->Command6 })
         control->setFont(QApplication::font(control));
-    tabToCheckedOptionOnly({ ui->Option1, ui->Option2, ui->Option3 });
+    makeOptionGroup({ ui->Option1, ui->Option2, ui->Option3 });
+    presentAsAlert(ui->Label10);
     showMakerDetails();
     // The version texts are the build's; the form's are only for the designer.
     setWindowTitle(Texts::Version::MainWindowTitle.toString());
@@ -248,28 +249,28 @@ void MainWindow::calculate()
 
     if (outcome.networkText) {
         const std::optional<arith::Ipv4Address> address = arith::Ipv4Address::parse(*outcome.networkText);
-        if (address && outcome.networkClass)
-            m_classNetwork = arith::Network::containing(*address, classPrefix(outcome.networkClass->classLetter));
+        if (address && outcome.addressClass)
+            m_classNetwork = arith::Network::containing(*address, arith::classfulPrefix(*outcome.addressClass));
         setValueText(ui->Label2, QString::fromStdString(*outcome.networkText));
-        setValueText(ui->Label7, QString::fromStdString(outcome.networkClass->classLetter));
-        ui->Label7->adjustSize();
+        setValueText(ui->Label7, QString::fromLatin1(arith::classLetter(*outcome.addressClass)));
+        fitToText(ui->Label7);
     }
     if (outcome.rejection) {
         reject(*outcome.rejection);
         return;
     }
     showPlan(*outcome.plan);
-    listSubnets({ first, second, third }, *outcome.networkClass, outcome.plan->subnetBits, count);
+    listSubnets({ first, second, third }, outcome.plan->addressClass, outcome.plan->subnetBits, count);
 }
 
 // The list keeps the octets as they are now; editing the boxes later does not change it.
 void MainWindow::listSubnets(
-    arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count)
+    arith::OctetTexts octets, arith::AddressClass addressClass, int subnetBits, std::string_view count)
 {
     const std::optional<double> requested = arith::toReal(count);
     if (requested && *requested > AskAboveCount && !m_desktop.ask(this, Texts::MainWindow::ListAllQuestion))
         return;
-    ui->Text12->setList(arith::SubnetList(std::move(octets), networkClass.classHostBits, subnetBits));
+    ui->Text12->setList(arith::SubnetList(std::move(octets), addressClass, subnetBits));
 }
 
 void MainWindow::reject(arith::PlanRejection rejection)
@@ -290,12 +291,12 @@ void MainWindow::reject(arith::PlanRejection rejection)
 
 void MainWindow::showPlan(const arith::SubnetPlan &plan)
 {
-    ui->Text6->setText(QString::fromStdString(plan.maskText));
-    ui->Text7->setText(number(plan.hostsPerSubnet));
+    ui->Text6->setText(QString::fromStdString(plan.maskText()));
+    ui->Text7->setText(number(plan.hostsPerSubnet()));
     ui->Text8->setText(number(plan.subnetBits));
-    ui->Text9->setText(number(plan.maxSubnets));
-    ui->Text10->setText(number(plan.hostBits));
-    ui->Text11->setText(number(plan.hostsPerSubnet));
+    ui->Text9->setText(number(plan.subnetCount()));
+    ui->Text10->setText(number(plan.hostBits()));
+    ui->Text11->setText(number(plan.hostsPerSubnet()));
 }
 
 QLineEdit *MainWindow::inputBox(arith::InputBox box) const

@@ -8,7 +8,7 @@
 #include "arith/subnetlist.h"
 #include "arith/subnetplan.h"
 #include "ui/about/updatechecker.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -65,7 +65,7 @@ private:
     void showNote();
     void copyList();
     void listSubnets(
-        arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count);
+        arith::OctetTexts octets, arith::AddressClass addressClass, int subnetBits, std::string_view count);
     void saveReport();
     void exportTable();
     void openMaskConverter();

@@ -7,7 +7,7 @@
 #include "resources/texts.h"
 #include "ui/kit/boundedtext.h"
 #include "ui/kit/desktop.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 #include "ui/planner/needmessages.h"
 #include "ui/planner/needspaste.h"
 #include "ui/planner/plancheck.h"
@@ -76,10 +76,8 @@ PlannerWindow::PlannerWindow(Desktop &desktop, QWidget *parent)
     , ui(std::make_unique<Ui::frmPlanner>())
     , m_desktop(desktop)
 {
-    registerFontFallbacks();
     ui->setupUi(this);
-    fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
-    centreOnScreen(this);
+    setUpWindow(this, { Qt::Window, Qt::WindowMinimizeButtonHint });
     setUpTables();
     setUpActions();
     connectInputs();

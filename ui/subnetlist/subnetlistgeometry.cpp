@@ -4,6 +4,8 @@
 
 #include "ui/subnetlist/subnetlistview.h"
 
+#include "arith/numberconversion.h"
+
 #include <QPainter>
 #include <QScrollBar>
 
@@ -14,11 +16,6 @@ namespace {
 
 constexpr int TextMargin = 3;
 constexpr int CaretWidth = 1;
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 } // namespace
 
@@ -78,10 +75,35 @@ int SubnetListView::widestLineWidth() const
             widestDigit = QChar(digit);
     }
     for (QChar &c : widest) {
-        if (isDigit(c))
+        if (c.unicode() < 0x80 && arith::isDigit(char(c.unicode())))
             c = widestDigit;
     }
     return metrics.horizontalAdvance(widest);
+}
+
+QRect SubnetListView::characterRect(TextPosition position) const
+{
+    const QString text = lineText(position.line);
+    const int left = columnX(text, position.column);
+    const int width = position.column < text.size() ? columnX(text, position.column + 1) - left
+                                                    : fontMetrics().horizontalAdvance(u' ');
+    const QRect inViewport(left, (position.line - firstVisibleLine()) * lineHeight(), width, lineHeight());
+    return inViewport.translated(viewport()->pos());
+}
+
+TextPosition SubnetListView::positionAtPoint(QPoint point) const
+{
+    return positionAt(point - viewport()->pos());
+}
+
+QVariant SubnetListView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle) {
+        QRect caret = characterRect(m_selection.caret());
+        caret.setWidth(CaretWidth);
+        return caret;
+    }
+    return QAbstractScrollArea::inputMethodQuery(query);
 }
 
 void SubnetListView::updateScrollRange()
