@@ -187,7 +187,8 @@ HostPlanOutcome planByHosts(Network base, const std::vector<std::uint64_t> &host
             const std::optional<Prefix> smallestBase = neededAddresses <= (std::uint64_t(1) << AddressBits)
                 ? std::optional<Prefix>(prefixHolding(neededAddresses))
                 : std::nullopt;
-            return { std::nullopt, PlanDoesNotFit { row, prefix, neededAddresses, neededAddresses - room, smallestBase } };
+            return { std::nullopt,
+                PlanDoesNotFit { row, prefix, neededAddresses, neededAddresses - room, smallestBase } };
         }
         const Ipv4Address address(base.address().value() + std::uint32_t(offset));
         plan.allocations.push_back({ row, hosts[row], Network::containing(address, prefix) });

@@ -94,9 +94,9 @@ std::vector<Network> fewestBlocks(Ipv4Address first, std::uint64_t count);
 
 // What can be wrong with one need as typed.
 enum class NeedProblem {
-    NameTooLong,        // more than MaxNeedNameLength characters
-    NameHasControl,     // a tab, a line break or another control character
-    HostsMissing,       // nothing but blanks
+    NameTooLong,    // more than MaxNeedNameLength characters
+    NameHasControl, // a tab, a line break or another control character
+    HostsMissing,   // nothing but blanks
     HostsNotWholeNumber,
     HostsZero,
     HostsTooMany, // more than the limit given

@@ -186,7 +186,8 @@ std::size_t rowsByQtJson(const QString &path)
     for (const QJsonValue &row : document.object().value(QStringLiteral("rows")).toArray()) {
         const QJsonObject need = row.toObject();
         rows.push_back({ need.value(QStringLiteral("name")).toString(),
-            std::uint64_t(need.value(QStringLiteral("hosts")).toDouble()), need.value(QStringLiteral("note")).toString() });
+            std::uint64_t(need.value(QStringLiteral("hosts")).toDouble()),
+            need.value(QStringLiteral("note")).toString() });
     }
     return rows.size();
 }
@@ -257,10 +258,11 @@ int main(int argc, char *argv[])
         });
     });
     auto *planButton = planner->findChild<QPushButton *>(QStringLiteral("PlanButton"));
-    const double plan = fastest([] {}, [&] {
-        planButton->click();
-        drawn();
-    });
+    const double plan = fastest([] {},
+        [&] {
+            planButton->click();
+            drawn();
+        });
     const bool planned = results->model()->rowCount() == Needs && desktop.messages.isEmpty()
         && results->model()->index(0, 3).data().toString().startsWith(QLatin1String("10.0.0.0/"));
 
@@ -276,10 +278,11 @@ int main(int argc, char *argv[])
     bareView.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     bareView.setModel(&bare);
     bareView.show();
-    const double bareTable = fastest([&] { bare.setRows(0); }, [&] {
-        bare.setRows(Needs);
-        bareView.viewport()->repaint();
-    });
+    const double bareTable = fastest([&] { bare.setRows(0); },
+        [&] {
+            bare.setRows(Needs);
+            bareView.viewport()->repaint();
+        });
 
     // The plan file: saved through 保存规划, then opened into a fresh window.
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("needs.qsplan"));
@@ -291,10 +294,11 @@ int main(int argc, char *argv[])
     const QByteArray fileBytes = planfile::renderPlan(document);
     const double flushedReference = fastest([] {}, [&] { writeFlushed(path + QStringLiteral(".ref"), fileBytes); });
     const double rendering = fastest([] {}, [&] { (void)planfile::renderPlan(document); });
-    const double safeSave = fastest([] {}, [&] {
-        (void)report::saveFile(path + QStringLiteral(".safe"),
-            [&](QIODevice &file) { return report::writeAll(file, fileBytes); });
-    });
+    const double safeSave = fastest([] {},
+        [&] {
+            (void)report::saveFile(
+                path + QStringLiteral(".safe"), [&](QIODevice &file) { return report::writeAll(file, fileBytes); });
+        });
     double open = 0;
     const double openAdded = addedPeakMegabytes([&] {
         open = fastest(freshWindow, [&] {
@@ -315,7 +319,8 @@ int main(int argc, char *argv[])
     {
         QFile largest(largestPath);
         const QByteArray bytes = planfile::renderPlan(planOfNeeds(int(planfile::MaxRows), longNote, "10.0.0.0/7"));
-        if (!largest.open(QIODevice::WriteOnly) || largest.write(bytes) != bytes.size() || bytes.size() > planfile::MaxFileBytes)
+        if (!largest.open(QIODevice::WriteOnly) || largest.write(bytes) != bytes.size()
+            || bytes.size() > planfile::MaxFileBytes)
             return 2;
     }
     const qint64 largestSize = QFileInfo(largestPath).size();
@@ -339,9 +344,8 @@ int main(int argc, char *argv[])
         hostile.write(QByteArray(planfile::MaxFileBytes - hostile.pos(), '['));
     }
     double hostile = 0;
-    const double hostileAdded = addedPeakMegabytes([&] {
-        hostile = fastest([] {}, [&] { (void)planfile::readPlanFile(hostilePath); });
-    });
+    const double hostileAdded
+        = addedPeakMegabytes([&] { hostile = fastest([] {}, [&] { (void)planfile::readPlanFile(hostilePath); }); });
 
     const auto check = [](bool met) { return met ? 1.0 : 0.0; };
     const std::vector<Row> rows {

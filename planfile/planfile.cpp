@@ -160,8 +160,8 @@ private:
             return stop(error, row);
         if (!m_reader.readString(text))
             return false;
-        const bool valid = error == ReadError::BadName ? arith::isValidNeedName(utf16(text))
-                                                        : arith::isValidNeedNote(utf16(text));
+        const bool valid
+            = error == ReadError::BadName ? arith::isValidNeedName(utf16(text)) : arith::isValidNeedNote(utf16(text));
         return valid || stop(error, row);
     }
 

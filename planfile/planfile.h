@@ -51,7 +51,7 @@ enum class ReadError {
     BadName,        // too long, or with a control character
     BadHosts,       // not a whole number from 1 to arith::MaxHostsPerNeed
     BadNote,
-    MissingValue,   // the base, the rows or a row's hosts is missing
+    MissingValue, // the base, the rows or a row's hosts is missing
 };
 
 struct ReadFailure {

@@ -167,8 +167,9 @@ QString reportHeader(const HostPlanResult &plan)
     appendLine(header, { longRule });
     appendLine(header, { longRule });
     appendLine(header, { T::Heading });
-    appendLine(header, { T::Base, QString::fromStdString(result.base.text()),
-                           T::BaseAddresses.toString().arg(qulonglong(result.base.addressCount())) });
+    appendLine(header,
+        { T::Base, QString::fromStdString(result.base.text()),
+            T::BaseAddresses.toString().arg(qulonglong(result.base.addressCount())) });
     appendLine(header, { T::PointToPoint, plan.plan.pointToPointLinks ? T::Yes : T::No });
     appendLine(header, { T::Subnets, QString::number(result.allocations.size()) });
     appendLine(header, { T::Used, QString::number(qulonglong(result.usedAddresses)) });

@@ -146,10 +146,8 @@ inline constexpr QStringView NoUnusedSpace = u"（无）";
 inline constexpr QStringView NothingToCopy = u"暂无规划结果可复制！";
 inline constexpr QStringView Copied = u"已复制到剪贴板！";
 inline constexpr QStringView NothingToSave = u"暂无规划结果可保存！";
-inline constexpr QStringView CloseUnsaved
-    = u"规划已修改但尚未保存。关闭后所做的修改将丢失，是否仍要关闭？";
-inline constexpr QStringView OpenUnsaved
-    = u"规划已修改但尚未保存。打开其他规划后所做的修改将丢失，是否继续？";
+inline constexpr QStringView CloseUnsaved = u"规划已修改但尚未保存。关闭后所做的修改将丢失，是否仍要关闭？";
+inline constexpr QStringView OpenUnsaved = u"规划已修改但尚未保存。打开其他规划后所做的修改将丢失，是否继续？";
 
 // The needs table's columns and context menu.
 inline constexpr QStringView NameColumn = u"名称";
@@ -185,7 +183,8 @@ inline constexpr QStringView OpenTableQuestion = u"表格已保存到%1，是否
 inline constexpr QStringView ViewerFailed = u"无法启动程序查看%1！";
 // Saving failed; %1 is the file's name.
 inline constexpr QStringView SaveFailedReadOnly = u"保存失败！%1是只读文件，不能替换。";
-inline constexpr QStringView SaveFailedCannotCreate = u"保存失败！无法在%1所在的文件夹中创建文件，该文件夹可能不允许写入。";
+inline constexpr QStringView SaveFailedCannotCreate
+    = u"保存失败！无法在%1所在的文件夹中创建文件，该文件夹可能不允许写入。";
 inline constexpr QStringView SaveFailedCannotWrite = u"保存失败！写入文件时出错，磁盘可能已满；原有的%1未被改动。";
 inline constexpr QStringView SaveFailedInPlace = u"保存失败！写入文件时出错，磁盘可能已满；%1可能已不完整。";
 inline constexpr QStringView SaveFailedDirectoryOfThatName = u"保存失败！%1是一个文件夹，不能用文件替换。";
@@ -326,7 +325,8 @@ inline constexpr QStringView Version = u"qingshu (青枢) " QINGSHU_VERSION u" B
 inline constexpr QStringView UnknownOption = u"qingshu: unknown option / 未知选项: ";
 inline constexpr QStringView UnexpectedArgument = u"qingshu: unexpected argument / 多余的参数: ";
 inline constexpr QStringView OnlyWithVlsm = u"qingshu: only with --vlsm / 只能与 --vlsm 一起使用: ";
-inline constexpr QStringView VlsmNothing = u"qingshu: --vlsm needs a network and at least one need / --vlsm 需要网络和至少一个需求";
+inline constexpr QStringView VlsmNothing
+    = u"qingshu: --vlsm needs a network and at least one need / --vlsm 需要网络和至少一个需求";
 inline constexpr QStringView VlsmBadNetwork = u"qingshu: not a network / 不是有效的网络: ";
 // %1 is the network that holds the address given.
 inline constexpr QStringView VlsmHostBits = u"qingshu: host bits set, the network is %1 / 主机位不全为0，网络应为 %1: ";
@@ -339,7 +339,8 @@ inline constexpr QStringView VlsmTooMany = u"qingshu: more than %1 needs / 需�
 // length, %5 the addresses of all blocks, %6 the base's, %7 how many are missing.
 inline constexpr QStringView VlsmDoesNotFit
     = u"qingshu: %1 cannot hold the needs: need %2 (%3) finds no room for its /%4; %5 addresses are needed, "
-      u"%6 available, %7 missing / 基础网络 %1 放不下全部需求：第%2个需求（%3）分不到 /%4；共需%5个地址，只有%6个，还缺%7个";
+      u"%6 available, %7 missing / 基础网络 %1 放不下全部需求：第%2个需求（%3）分不到 "
+      u"/%4；共需%5个地址，只有%6个，还缺%7个";
 // Follows VlsmDoesNotFit when a network could hold the needs; %1 its prefix length.
 inline constexpr QStringView VlsmSmallestBase = u" (a /%1 would hold them / 至少需要 /%1)";
 inline constexpr QStringView NoDisplay

@@ -39,9 +39,9 @@ QString number(qulonglong value)
 
 EarlyExit doesNotFit(const arith::PlanDoesNotFit &failure, const arith::Network &base, const QByteArray &need)
 {
-    QString line = T::VlsmDoesNotFit.toString().arg(QString::fromStdString(base.text()),
-        number(failure.row + 1), QString::fromLocal8Bit(need), number(qulonglong(failure.block.length())),
-        number(failure.neededAddresses), number(base.addressCount()), number(failure.missingAddresses));
+    QString line = T::VlsmDoesNotFit.toString().arg(QString::fromStdString(base.text()), number(failure.row + 1),
+        QString::fromLocal8Bit(need), number(qulonglong(failure.block.length())), number(failure.neededAddresses),
+        number(base.addressCount()), number(failure.missingAddresses));
     if (failure.smallestBase)
         line += T::VlsmSmallestBase.toString().arg(number(qulonglong(failure.smallestBase->length())));
     return { ExitDoesNotFit, {}, forTerminal(line + u'\n') };

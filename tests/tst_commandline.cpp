@@ -20,8 +20,9 @@ const QByteArray Usage = "Usage: qingshu [--help | --version | PLAN-FILE]\n"
                          "      qingshu --vlsm [--p2p31] 网络 需求...\n";
 const QByteArray CsvHeader
     = "name,hosts needed,hosts available,network,prefix,mask,first usable,last usable,broadcast\n";
-const QByteArray BadNeed = "qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 "
-                           "characters) / 不是有效的需求（主机数 或 名称=主机数，1到4294967294台主机，名称最多64个字符）: ";
+const QByteArray BadNeed
+    = "qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 "
+      "characters) / 不是有效的需求（主机数 或 名称=主机数，1到4294967294台主机，名称最多64个字符）: ";
 const QByteArray NoDisplay = "qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, "
                              "but no display could be opened.\n";
 
@@ -88,12 +89,11 @@ void TestCommandLine::answersBeforeAnyWindow_data()
         << QStringList { QStringLiteral("--help"), QStringLiteral("-x") } << QByteArray() << QByteArray() << 2
         << QByteArray() << "qingshu: unknown option / 未知选项: -x\n" + Usage;
     // One argument is a plan file for the planner, which needs the windows.
-    QTest::newRow("a plan file without a display")
-        << QStringList { QStringLiteral("plan.qsplan") } << QByteArray() << QByteArray() << 1 << QByteArray()
-        << NoDisplay;
-    QTest::newRow("a second argument")
-        << QStringList { QStringLiteral("plan.qsplan"), QStringLiteral("report.txt") } << QByteArray() << QByteArray()
-        << 2 << QByteArray() << "qingshu: unexpected argument / 多余的参数: report.txt\n" + Usage;
+    QTest::newRow("a plan file without a display") << QStringList { QStringLiteral("plan.qsplan") } << QByteArray()
+                                                   << QByteArray() << 1 << QByteArray() << NoDisplay;
+    QTest::newRow("a second argument") << QStringList { QStringLiteral("plan.qsplan"), QStringLiteral("report.txt") }
+                                       << QByteArray() << QByteArray() << 2 << QByteArray()
+                                       << "qingshu: unexpected argument / 多余的参数: report.txt\n" + Usage;
     QTest::newRow("--p2p31 alone") << QStringList { QStringLiteral("--p2p31") } << QByteArray() << QByteArray() << 2
                                    << QByteArray()
                                    << "qingshu: only with --vlsm / 只能与 --vlsm 一起使用: --p2p31\n" + Usage;
@@ -129,18 +129,20 @@ void TestCommandLine::answersBeforeAnyWindow_data()
         << QByteArray();
     QTest::newRow("--vlsm, a name like an option after --")
         << QStringList { "--vlsm", "--", "10.0.0.0/30", "-x=2" } << QByteArray() << QByteArray() << 0
-        << CsvHeader + "-x,2,2,10.0.0.0,30,255.255.255.252,10.0.0.1,10.0.0.2,10.0.0.3\n" << QByteArray();
+        << CsvHeader + "-x,2,2,10.0.0.0,30,255.255.255.252,10.0.0.1,10.0.0.2,10.0.0.3\n"
+        << QByteArray();
     QTest::newRow("--vlsm, needs that do not fit")
         << QStringList { "--vlsm", "192.168.1.0/24", "100", "a=100", "b=100" } << QByteArray() << QByteArray() << 1
         << QByteArray()
         << QByteArray("qingshu: 192.168.1.0/24 cannot hold the needs: need 3 (b=100) finds no room for its /25; 384 "
-                      "addresses are needed, 256 available, 128 missing / 基础网络 192.168.1.0/24 放不下全部需求：第3个需求（b=100）"
+                      "addresses are needed, 256 available, 128 missing / 基础网络 192.168.1.0/24 "
+                      "放不下全部需求：第3个需求（b=100）"
                       "分不到 /25；共需384个地址，只有256个，还缺128个 (a /23 would hold them / 至少需要 /23)\n");
     QTest::newRow("--vlsm, more than a /0 holds")
-        << QStringList { "--vlsm", "0.0.0.0/0", "4294967294", "1" } << QByteArray() << QByteArray() << 1
-        << QByteArray()
+        << QStringList { "--vlsm", "0.0.0.0/0", "4294967294", "1" } << QByteArray() << QByteArray() << 1 << QByteArray()
         << QByteArray("qingshu: 0.0.0.0/0 cannot hold the needs: need 2 (1) finds no room for its /30; 4294967300 "
-                      "addresses are needed, 4294967296 available, 4 missing / 基础网络 0.0.0.0/0 放不下全部需求：第2个需求（1）"
+                      "addresses are needed, 4294967296 available, 4 missing / 基础网络 0.0.0.0/0 "
+                      "放不下全部需求：第2个需求（1）"
                       "分不到 /30；共需4294967300个地址，只有4294967296个，还缺4个\n");
     QTest::newRow("--vlsm, host bits set")
         << QStringList { "--vlsm", "192.168.1.5/24", "10" } << QByteArray() << QByteArray() << 2 << QByteArray()

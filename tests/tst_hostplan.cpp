@@ -15,8 +15,8 @@
 
 using arith::HostPlanOptions;
 using arith::Ipv4Address;
-using arith::Network;
 using arith::NeedProblem;
+using arith::Network;
 using arith::Prefix;
 
 Q_DECLARE_METATYPE(std::vector<std::uint64_t>)
@@ -221,15 +221,19 @@ void TestHostPlan::workedCases_data()
         << QByteArray("10.20.32.0/20") << std::vector<std::uint64_t> { 500, 120, 60, 30 } << false
         << "0:10.20.32.0/23 1:10.20.34.0/25 2:10.20.34.128/26 3:10.20.34.192/27"
         << "10.20.34.224/27 10.20.35.0/24 10.20.36.0/22 10.20.40.0/21";
-    QTest::newRow("an exact fit leaves nothing") << QByteArray("192.168.1.0/24")
-                                                  << std::vector<std::uint64_t> { 126, 100 } << false
-                                                  << "0:192.168.1.0/25 1:192.168.1.128/25" << "";
+    QTest::newRow("an exact fit leaves nothing")
+        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> { 126, 100 } << false
+        << "0:192.168.1.0/25 1:192.168.1.128/25"
+        << "";
     QTest::newRow("the whole address space for one need")
-        << QByteArray("0.0.0.0/0") << std::vector<std::uint64_t> { 4294967294 } << false << "0:0.0.0.0/0" << "";
-    QTest::newRow("a /31 base holds one link") << QByteArray("10.0.0.4/31") << std::vector<std::uint64_t> { 2 }
-                                               << true << "0:10.0.0.4/31" << "";
+        << QByteArray("0.0.0.0/0") << std::vector<std::uint64_t> { 4294967294 } << false << "0:0.0.0.0/0"
+        << "";
+    QTest::newRow("a /31 base holds one link")
+        << QByteArray("10.0.0.4/31") << std::vector<std::uint64_t> { 2 } << true << "0:10.0.0.4/31"
+        << "";
     QTest::newRow("no needs leave the base whole")
-        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> {} << false << "" << "192.168.1.0/24";
+        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> {} << false << ""
+        << "192.168.1.0/24";
     QTest::newRow("the top of the address space")
         << QByteArray("255.255.255.0/24") << std::vector<std::uint64_t> { 20 } << false << "0:255.255.255.0/27"
         << "255.255.255.32/27 255.255.255.64/26 255.255.255.128/25";
@@ -262,22 +266,21 @@ void TestHostPlan::planThatDoesNotFit_data()
     QTest::addColumn<int>("smallestBase"); // -1: none
 
     QTest::newRow("the third /25 finds no room")
-        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> { 100, 100, 100 } << false << 2 << 25
-        << 384ull << 128ull << 23;
+        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> { 100, 100, 100 } << false << 2 << 25 << 384ull
+        << 128ull << 23;
     QTest::newRow("the first row to fail in placing order, not in row order")
-        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> { 2, 120, 100, 60 } << false << 3 << 26
-        << 324ull << 68ull << 23;
-    QTest::newRow("one need larger than the base")
-        << QByteArray("192.168.1.0/25") << std::vector<std::uint64_t> { 200 } << false << 0 << 24 << 256ull << 128ull
-        << 24;
+        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> { 2, 120, 100, 60 } << false << 3 << 26 << 324ull
+        << 68ull << 23;
+    QTest::newRow("one need larger than the base") << QByteArray("192.168.1.0/25") << std::vector<std::uint64_t> { 200 }
+                                                   << false << 0 << 24 << 256ull << 128ull << 24;
     QTest::newRow("a link in a /31 without the option")
         << QByteArray("10.0.0.4/31") << std::vector<std::uint64_t> { 2 } << false << 0 << 30 << 4ull << 2ull << 30;
-    QTest::newRow("one address over")
-        << QByteArray("192.168.1.0/24") << std::vector<std::uint64_t> { 126, 62, 30, 14, 6, 2, 2, 1 } << false << 7
-        << 30 << 260ull << 4ull << 23;
+    QTest::newRow("one address over") << QByteArray("192.168.1.0/24")
+                                      << std::vector<std::uint64_t> { 126, 62, 30, 14, 6, 2, 2, 1 } << false << 7 << 30
+                                      << 260ull << 4ull << 23;
     QTest::newRow("more than the whole address space")
-        << QByteArray("0.0.0.0/0") << std::vector<std::uint64_t> { 4294967294, 1 } << false << 1 << 30
-        << 4294967300ull << 4ull << -1;
+        << QByteArray("0.0.0.0/0") << std::vector<std::uint64_t> { 4294967294, 1 } << false << 1 << 30 << 4294967300ull
+        << 4ull << -1;
 }
 
 void TestHostPlan::planThatDoesNotFit()
@@ -310,8 +313,8 @@ void TestHostPlan::fewestBlocks_data()
     QTest::newRow("nothing") << QByteArray("10.0.0.0") << 0ull << "";
     QTest::newRow("one address") << QByteArray("10.0.0.7") << 1ull << "10.0.0.7/32";
     QTest::newRow("an aligned block") << QByteArray("10.0.0.0") << 256ull << "10.0.0.0/24";
-    QTest::newRow("unaligned start and end") << QByteArray("10.0.0.3") << 10ull
-                                             << "10.0.0.3/32 10.0.0.4/30 10.0.0.8/30 10.0.0.12/32";
+    QTest::newRow("unaligned start and end")
+        << QByteArray("10.0.0.3") << 10ull << "10.0.0.3/32 10.0.0.4/30 10.0.0.8/30 10.0.0.12/32";
     QTest::newRow("to the end of a /24") << QByteArray("192.168.10.120") << 136ull
                                          << "192.168.10.120/29 192.168.10.128/25";
     QTest::newRow("everything") << QByteArray("0.0.0.0") << 4294967296ull << "0.0.0.0/0";
@@ -479,46 +482,80 @@ void TestHostPlan::readNeed_data()
     const QString longest(64, u'名');
     const QString longestNote(256, u'注');
     const std::optional<NeedProblem> none;
-    QTest::newRow("a plain need") << "销售部" << "50" << "" << 254ull << none << 50ull;
-    QTest::newRow("blanks around the number") << "" << " \t50 " << "" << 254ull << none << 50ull;
-    QTest::newRow("leading zeros") << "" << "0050" << "" << 254ull << none << 50ull;
-    QTest::newRow("the most the base holds") << "" << "254" << "" << 254ull << none << 254ull;
-    QTest::newRow("one more than the base holds")
-        << "" << "255" << "" << 254ull << std::optional(NeedProblem::HostsTooMany) << 0ull;
+    QTest::newRow("a plain need") << "销售部"
+                                  << "50"
+                                  << "" << 254ull << none << 50ull;
+    QTest::newRow("blanks around the number") << ""
+                                              << " \t50 "
+                                              << "" << 254ull << none << 50ull;
+    QTest::newRow("leading zeros") << ""
+                                   << "0050"
+                                   << "" << 254ull << none << 50ull;
+    QTest::newRow("the most the base holds") << ""
+                                             << "254"
+                                             << "" << 254ull << none << 254ull;
+    QTest::newRow("one more than the base holds") << ""
+                                                  << "255"
+                                                  << "" << 254ull << std::optional(NeedProblem::HostsTooMany) << 0ull;
     QTest::newRow("a number beyond any base")
-        << "" << "99999999999999999999999" << "" << 4294967294ull << std::optional(NeedProblem::HostsTooMany) << 0ull;
-    QTest::newRow("zero") << "" << "0" << "" << 254ull << std::optional(NeedProblem::HostsZero) << 0ull;
-    QTest::newRow("empty hosts") << "甲" << "" << "" << 254ull << std::optional(NeedProblem::HostsMissing) << 0ull;
-    QTest::newRow("blank hosts") << "甲" << "  " << "" << 254ull << std::optional(NeedProblem::HostsMissing) << 0ull;
-    QTest::newRow("a word") << "" << "五十" << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
-    QTest::newRow("a sign") << "" << "+5" << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
-    QTest::newRow("a negative number")
-        << "" << "-5" << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
-    QTest::newRow("a fraction") << "" << "5.5" << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber)
-                                << 0ull;
-    QTest::newRow("full-width digits")
-        << "" << "５０" << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
-    QTest::newRow("a blank inside") << "" << "5 0" << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber)
-                                    << 0ull;
-    QTest::newRow("the longest name") << longest << "5" << "" << 254ull << none << 5ull;
-    QTest::newRow("a name one character too long")
-        << longest + u'名' << "5" << "" << 254ull << std::optional(NeedProblem::NameTooLong) << 0ull;
+        << ""
+        << "99999999999999999999999"
+        << "" << 4294967294ull << std::optional(NeedProblem::HostsTooMany) << 0ull;
+    QTest::newRow("zero") << ""
+                          << "0"
+                          << "" << 254ull << std::optional(NeedProblem::HostsZero) << 0ull;
+    QTest::newRow("empty hosts") << "甲"
+                                 << ""
+                                 << "" << 254ull << std::optional(NeedProblem::HostsMissing) << 0ull;
+    QTest::newRow("blank hosts") << "甲"
+                                 << "  "
+                                 << "" << 254ull << std::optional(NeedProblem::HostsMissing) << 0ull;
+    QTest::newRow("a word") << ""
+                            << "五十"
+                            << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
+    QTest::newRow("a sign") << ""
+                            << "+5"
+                            << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
+    QTest::newRow("a negative number") << ""
+                                       << "-5"
+                                       << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
+    QTest::newRow("a fraction") << ""
+                                << "5.5"
+                                << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
+    QTest::newRow("full-width digits") << ""
+                                       << "５０"
+                                       << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
+    QTest::newRow("a blank inside") << ""
+                                    << "5 0"
+                                    << "" << 254ull << std::optional(NeedProblem::HostsNotWholeNumber) << 0ull;
+    QTest::newRow("the longest name") << longest << "5"
+                                      << "" << 254ull << none << 5ull;
+    QTest::newRow("a name one character too long") << longest + u'名' << "5"
+                                                   << "" << 254ull << std::optional(NeedProblem::NameTooLong) << 0ull;
     QTest::newRow("characters beyond 16 bits count once")
-        << QString(32, u'x') + QString::fromUcs4(U"𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀") << "5" << ""
-        << 254ull << none << 5ull;
-    QTest::newRow("a tab in the name")
-        << "a\tb" << "5" << "" << 254ull << std::optional(NeedProblem::NameHasControl) << 0ull;
-    QTest::newRow("a line break in the name")
-        << "a\nb" << "5" << "" << 254ull << std::optional(NeedProblem::NameHasControl) << 0ull;
-    QTest::newRow("a C1 control in the name")
-        << QString::fromUtf16(u"a\u0085b") << "5" << "" << 254ull << std::optional(NeedProblem::NameHasControl) << 0ull;
+        << QString(32, u'x') + QString::fromUcs4(U"𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀𠀀")
+        << "5"
+        << "" << 254ull << none << 5ull;
+    QTest::newRow("a tab in the name") << "a\tb"
+                                       << "5"
+                                       << "" << 254ull << std::optional(NeedProblem::NameHasControl) << 0ull;
+    QTest::newRow("a line break in the name") << "a\nb"
+                                              << "5"
+                                              << "" << 254ull << std::optional(NeedProblem::NameHasControl) << 0ull;
+    QTest::newRow("a C1 control in the name") << QString::fromUtf16(u"a\u0085b") << "5"
+                                              << "" << 254ull << std::optional(NeedProblem::NameHasControl) << 0ull;
     QTest::newRow("the name is checked before the hosts")
-        << longest + u'x' << "0" << "" << 254ull << std::optional(NeedProblem::NameTooLong) << 0ull;
-    QTest::newRow("the longest note") << "" << "5" << longestNote << 254ull << none << 5ull;
-    QTest::newRow("a note too long")
-        << "" << "5" << longestNote + u'x' << 254ull << std::optional(NeedProblem::NoteTooLong) << 0ull;
+        << longest + u'x' << "0"
+        << "" << 254ull << std::optional(NeedProblem::NameTooLong) << 0ull;
+    QTest::newRow("the longest note") << ""
+                                      << "5" << longestNote << 254ull << none << 5ull;
+    QTest::newRow("a note too long") << ""
+                                     << "5" << longestNote + u'x' << 254ull << std::optional(NeedProblem::NoteTooLong)
+                                     << 0ull;
     QTest::newRow("a line break in the note")
-        << "" << "5" << "a\r\nb" << 254ull << std::optional(NeedProblem::NoteHasControl) << 0ull;
+        << ""
+        << "5"
+        << "a\r\nb" << 254ull << std::optional(NeedProblem::NoteHasControl) << 0ull;
 }
 
 void TestHostPlan::readNeed()
@@ -547,9 +584,10 @@ void TestHostPlan::readNeedFromCommandLineBytes_data()
         << QString(65, u'部').toUtf8() << QByteArray("5") << std::optional(NeedProblem::NameTooLong);
     QTest::newRow("a C1 control in UTF-8")
         << QByteArray("a\xC2\x85") << QByteArray("5") << std::optional(NeedProblem::NameHasControl);
-    QTest::newRow("bytes that are not UTF-8 pass as characters") << QByteArray("\xC4\xE3\xBA\xC3") << QByteArray("5")
-                                                                 << none;
-    QTest::newRow("a line break") << QByteArray("a\nb") << QByteArray("5") << std::optional(NeedProblem::NameHasControl);
+    QTest::newRow("bytes that are not UTF-8 pass as characters")
+        << QByteArray("\xC4\xE3\xBA\xC3") << QByteArray("5") << none;
+    QTest::newRow("a line break") << QByteArray("a\nb") << QByteArray("5")
+                                  << std::optional(NeedProblem::NameHasControl);
     QTest::newRow("hosts as bytes") << QByteArray("x") << QByteArray("5x")
                                     << std::optional(NeedProblem::HostsNotWholeNumber);
 }

@@ -103,9 +103,12 @@ void TestHostPlanFiles::reportInTheCodePage()
                          "使用率：45.3%\r\n")
         + rule + shortRule + QStringLiteral("以下是所有子网:\r\n") + shortRule
         + QStringLiteral(
-            "名称\t需要主机数\t可用主机数\t网络地址\t前缀长度\t子网掩码\t第一个可用地址\t最后一个可用地址\t广播地址\t剩余主机数\t备注\r\n"
-            "销售部\t50\t62\t192.168.10.0\t26\t255.255.255.192\t192.168.10.1\t192.168.10.62\t192.168.10.63\t12\t三楼,东\r\n"
-            "人事部\t20\t30\t192.168.10.64\t27\t255.255.255.224\t192.168.10.65\t192.168.10.94\t192.168.10.95\t10\t说\"是\"\r\n"
+            "名称\t需要主机数\t可用主机数\t网络地址\t前缀长度\t子网掩码\t第一个可用地址\t最后一个可用地址\t广播地址\t剩"
+            "余主机数\t备注\r\n"
+            "销售部\t50\t62\t192.168.10.0\t26\t255.255.255.192\t192.168.10.1\t192.168.10.62\t192.168.10.63\t12\t三楼,"
+            "东\r\n"
+            "人事部\t20\t30\t192.168.10.64\t27\t255.255.255.224\t192.168.10.65\t192.168.10.94\t192.168.10."
+            "95\t10\t说\"是\"\r\n"
             "技术部\t10\t14\t192.168.10.96\t28\t255.255.255.240\t192.168.10.97\t192.168.10.110\t192.168.10.111\t4\t\r\n"
             // A /31 has no broadcast address.
             "=链路1\t2\t2\t192.168.10.112\t31\t255.255.255.254\t192.168.10.112\t192.168.10.113\t\t0\t@备注\r\n"
@@ -148,14 +151,22 @@ void TestHostPlanFiles::formulaCharactersAreKeptAsText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cell");
 
-    QTest::newRow("equals") << "=HYPERLINK(\"http://x\")" << "'=HYPERLINK(\"http://x\")";
-    QTest::newRow("plus") << "+1" << "'+1";
-    QTest::newRow("minus") << "-2+3" << "'-2+3";
-    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
-    QTest::newRow("inside the text") << "a=b" << "a=b";
-    QTest::newRow("a plain name") << "销售部" << "销售部";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("an apostrophe already") << "'=x" << "'=x";
+    QTest::newRow("equals") << "=HYPERLINK(\"http://x\")"
+                            << "'=HYPERLINK(\"http://x\")";
+    QTest::newRow("plus") << "+1"
+                          << "'+1";
+    QTest::newRow("minus") << "-2+3"
+                           << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "'@SUM(A1)";
+    QTest::newRow("inside the text") << "a=b"
+                                     << "a=b";
+    QTest::newRow("a plain name") << "销售部"
+                                  << "销售部";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("an apostrophe already") << "'=x"
+                                           << "'=x";
 }
 
 void TestHostPlanFiles::formulaCharactersAreKeptAsText()
@@ -200,8 +211,7 @@ void TestHostPlanFiles::largePlanIsWrittenWhole()
     QCOMPARE(lines.size(), qsizetype(1 + plan.rows.size() + result.unused.size() + 1));
     QVERIFY(lines.last().isEmpty());
     for (std::size_t i = 0; i < result.allocations.size(); ++i) {
-        const QByteArray expectedStart
-            = QStringLiteral("子网%1,").arg(result.allocations[i].row).toUtf8();
+        const QByteArray expectedStart = QStringLiteral("子网%1,").arg(result.allocations[i].row).toUtf8();
         QVERIFY2(lines[qsizetype(i) + 1].startsWith(expectedStart), lines[qsizetype(i) + 1].constData());
     }
     QVERIFY(lines[qsizetype(result.allocations.size()) + 1].startsWith("（未使用）"));

@@ -35,7 +35,8 @@ planfile::PlanDocument twoRows()
 {
     planfile::PlanDocument plan;
     plan.base = *arith::parseNetwork("192.168.10.0/24").network;
-    plan.rows = { { QStringLiteral("销售部"), 50, QStringLiteral("三楼") }, { QStringLiteral("人事部"), 20, QString() } };
+    plan.rows
+        = { { QStringLiteral("销售部"), 50, QStringLiteral("三楼") }, { QStringLiteral("人事部"), 20, QString() } };
     return plan;
 }
 
@@ -96,11 +97,15 @@ void TestPlanFile::readsWhatItWrote_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<qulonglong>("hosts");
 
-    QTest::newRow("plain") << "销售部" << "三楼" << 50ull;
-    QTest::newRow("quotes and backslashes") << "\"A\\B\"" << "C:\\网络\\" << 2ull;
+    QTest::newRow("plain") << "销售部"
+                           << "三楼" << 50ull;
+    QTest::newRow("quotes and backslashes") << "\"A\\B\""
+                                            << "C:\\网络\\" << 2ull;
     QTest::newRow("characters beyond 16 bits") << QString::fromUcs4(U"𠀀😀") << QString::fromUcs4(U"𝄞") << 1ull;
-    QTest::newRow("formula characters are the user's text") << "=1+1" << "@SUM(A1)" << 4294967294ull;
-    QTest::newRow("empty texts") << "" << "" << 7ull;
+    QTest::newRow("formula characters are the user's text") << "=1+1"
+                                                            << "@SUM(A1)" << 4294967294ull;
+    QTest::newRow("empty texts") << ""
+                                 << "" << 7ull;
     QTest::newRow("the longest texts") << QString(64, u'名') << QString(256, u'注') << 3ull;
 }
 
@@ -136,8 +141,8 @@ void TestPlanFile::refusesBadFiles_data()
                                          << qint64(0);
     QTest::newRow("another format") << changed("qingshu-plan", "other-plan") << ReadError::NotPlanFile << 0 << 0
                                     << qint64(0);
-    QTest::newRow("the format as a number") << changed("\"qingshu-plan\"", "1") << ReadError::NotPlanFile << 0 << 0
-                                            << qint64(0);
+    QTest::newRow("the format as a number")
+        << changed("\"qingshu-plan\"", "1") << ReadError::NotPlanFile << 0 << 0 << qint64(0);
 
     QTest::newRow("cut inside a name") << TwoRows.left(TwoRows.indexOf("人事")) << ReadError::Truncated << 8 << 0
                                        << qint64(0);
@@ -155,14 +160,14 @@ void TestPlanFile::refusesBadFiles_data()
     QTest::newRow("a raw tab in a string") << changed("三楼", "三\t楼") << ReadError::Corrupt << 7 << 0 << qint64(0);
     QTest::newRow("a NUL byte") << changed("三楼", QByteArray("三\0楼", 7)) << ReadError::Corrupt << 7 << 0
                                 << qint64(0);
-    QTest::newRow("bytes that are not UTF-8") << changed("人事部", "\xC8\xCB\xCA\xC2") << ReadError::Corrupt << 8 << 0
-                                              << qint64(0);
-    QTest::newRow("an overlong UTF-8 form") << changed("人事部", "\xC0\xAF") << ReadError::Corrupt << 8 << 0
-                                            << qint64(0);
+    QTest::newRow("bytes that are not UTF-8")
+        << changed("人事部", "\xC8\xCB\xCA\xC2") << ReadError::Corrupt << 8 << 0 << qint64(0);
+    QTest::newRow("an overlong UTF-8 form")
+        << changed("人事部", "\xC0\xAF") << ReadError::Corrupt << 8 << 0 << qint64(0);
     QTest::newRow("a UTF-8 surrogate") << changed("人事部", "\xED\xA0\x80") << ReadError::Corrupt << 8 << 0
                                        << qint64(0);
-    QTest::newRow("a lone surrogate escape") << changed("人事部", "\\ud800") << ReadError::Corrupt << 8 << 0
-                                             << qint64(0);
+    QTest::newRow("a lone surrogate escape")
+        << changed("人事部", "\\ud800") << ReadError::Corrupt << 8 << 0 << qint64(0);
     QTest::newRow("an unknown escape") << changed("人事部", "\\x41") << ReadError::Corrupt << 8 << 0 << qint64(0);
     QTest::newRow("a leading zero") << changed("20", "020") << ReadError::Corrupt << 8 << 0 << qint64(0);
     QTest::newRow("a number run into a letter") << changed("20", "20x") << ReadError::Corrupt << 8 << 0 << qint64(0);
@@ -171,10 +176,10 @@ void TestPlanFile::refusesBadFiles_data()
     QTest::newRow("a row's hosts given twice")
         << changed("\"hosts\": 20", "\"hosts\": 20, \"hosts\": 30") << ReadError::Corrupt << 8 << 0 << qint64(0);
     QTest::newRow("the option as a word") << changed("false", "\"no\"") << ReadError::Corrupt << 5 << 0 << qint64(0);
-    QTest::newRow("the rows as an object") << changed("\"rows\": [", "\"rows\": {") << ReadError::Corrupt << 7 << 0
-                                           << qint64(0);
-    QTest::newRow("nested too deep") << changed("\"version\"", QByteArray("\"extra\": ") + QByteArray(100, '[')
-                                                   + QByteArray(100, ']') + ",\n  \"version\"")
+    QTest::newRow("the rows as an object")
+        << changed("\"rows\": [", "\"rows\": {") << ReadError::Corrupt << 7 << 0 << qint64(0);
+    QTest::newRow("nested too deep") << changed(
+        "\"version\"", QByteArray("\"extra\": ") + QByteArray(100, '[') + QByteArray(100, ']') + ",\n  \"version\"")
                                      << ReadError::Corrupt << 3 << 0 << qint64(0);
     QTest::newRow("nested too deep and never closed")
         << changed("\"version\"", "\"extra\": " + QByteArray(1000000, '[')) << ReadError::Corrupt << 3 << 0
@@ -185,37 +190,37 @@ void TestPlanFile::refusesBadFiles_data()
     QTest::newRow("the version as text") << changed("\"version\": 1", "\"version\": \"1\"") << ReadError::Corrupt << 0
                                          << 0 << qint64(0);
 
-    QTest::newRow("a newer version") << changed("\"version\": 1", "\"version\": 2") << ReadError::NewerVersion << 0
-                                     << 0 << qint64(2);
+    QTest::newRow("a newer version") << changed("\"version\": 1", "\"version\": 2") << ReadError::NewerVersion << 0 << 0
+                                     << qint64(2);
     QTest::newRow("a newer version of another shape")
         << QByteArray("{\"version\": 7, \"rows\": {\"a\": [null]}, \"format\": \"qingshu-plan\"}")
         << ReadError::NewerVersion << 0 << 0 << qint64(7);
     QTest::newRow("a far newer version") << changed("\"version\": 1", "\"version\": 123456789012")
                                          << ReadError::NewerVersion << 0 << 0 << qint64(123456789012);
 
-    QTest::newRow("host bits in the base") << changed("192.168.10.0/24", "192.168.10.5/24") << ReadError::BadBase << 0
-                                           << 0 << qint64(0);
+    QTest::newRow("host bits in the base")
+        << changed("192.168.10.0/24", "192.168.10.5/24") << ReadError::BadBase << 0 << 0 << qint64(0);
     QTest::newRow("an octet above 255") << changed("192.168.10.0/24", "192.168.300.0/24") << ReadError::BadBase << 0
                                         << 0 << qint64(0);
     QTest::newRow("a prefix above 32") << changed("192.168.10.0/24", "192.168.10.0/33") << ReadError::BadBase << 0 << 0
                                        << qint64(0);
-    QTest::newRow("the base as a number") << changed("\"192.168.10.0/24\"", "3232238080") << ReadError::BadBase << 0
-                                          << 0 << qint64(0);
+    QTest::newRow("the base as a number")
+        << changed("\"192.168.10.0/24\"", "3232238080") << ReadError::BadBase << 0 << 0 << qint64(0);
     QTest::newRow("a very long base") << changed("192.168.10.0/24", QByteArray(100000, '1')) << ReadError::BadBase << 0
                                       << 0 << qint64(0);
     QTest::newRow("zero hosts") << changed("20", "0") << ReadError::BadHosts << 0 << 2 << qint64(0);
     QTest::newRow("negative hosts") << changed("20", "-20") << ReadError::BadHosts << 0 << 2 << qint64(0);
     QTest::newRow("hosts beyond a /0") << changed("20", "4294967295") << ReadError::BadHosts << 0 << 2 << qint64(0);
-    QTest::newRow("hosts beyond 64 bits") << changed("20", "99999999999999999999999999") << ReadError::BadHosts << 0
-                                          << 2 << qint64(0);
+    QTest::newRow("hosts beyond 64 bits")
+        << changed("20", "99999999999999999999999999") << ReadError::BadHosts << 0 << 2 << qint64(0);
     QTest::newRow("a fraction of a host") << changed("20", "2.5") << ReadError::BadHosts << 0 << 2 << qint64(0);
     QTest::newRow("hosts with an exponent") << changed("20", "2e1") << ReadError::BadHosts << 0 << 2 << qint64(0);
     QTest::newRow("hosts as text") << changed("20", "\"20\"") << ReadError::BadHosts << 0 << 2 << qint64(0);
     QTest::newRow("hosts as null") << changed("20", "null") << ReadError::BadHosts << 0 << 2 << qint64(0);
     QTest::newRow("a name too long") << changed("人事部", QString(65, u'名').toUtf8()) << ReadError::BadName << 0 << 2
                                      << qint64(0);
-    QTest::newRow("a line break in a name") << changed("人事部", "人事\\n部") << ReadError::BadName << 0 << 2
-                                            << qint64(0);
+    QTest::newRow("a line break in a name")
+        << changed("人事部", "人事\\n部") << ReadError::BadName << 0 << 2 << qint64(0);
     QTest::newRow("a name as a number") << changed("\"人事部\"", "5") << ReadError::BadName << 0 << 2 << qint64(0);
     QTest::newRow("a note too long") << changed("三楼", QString(257, u'注').toUtf8()) << ReadError::BadNote << 0 << 1
                                      << qint64(0);

@@ -317,28 +317,32 @@ void TestPlannerWindow::messagesNameTheRow_data()
         << "BaseText" << -1;
     QTest::newRow("an empty table") << "192.168.10.0/24" << Rows {} << "请至少添加一行主机需求！"
                                     << "NeedsTable" << -1;
-    QTest::newRow("zero hosts in a named row")
-        << "192.168.10.0/24" << Rows { { "A", "5", "" }, { "B", "0", "" } }
-        << "第2行（B）的主机数为0！请输入1到254之间的整数。" << "NeedsTable" << 1;
+    QTest::newRow("zero hosts in a named row") << "192.168.10.0/24" << Rows { { "A", "5", "" }, { "B", "0", "" } }
+                                               << "第2行（B）的主机数为0！请输入1到254之间的整数。"
+                                               << "NeedsTable" << 1;
     QTest::newRow("hosts that are no number")
-        << "192.168.10.0/24" << Rows { { "", "abc", "" } }
-        << "第1行的主机数“abc”不是整数！请输入1到254之间的整数。" << "NeedsTable" << 0;
+        << "192.168.10.0/24" << Rows { { "", "abc", "" } } << "第1行的主机数“abc”不是整数！请输入1到254之间的整数。"
+        << "NeedsTable" << 0;
     QTest::newRow("no hosts") << "192.168.10.0/24" << Rows { { "A", "5", "" }, { "B", "7", "" }, { "C", "", "" } }
-                              << "第3行（C）：请输入需要的主机数！" << "NeedsTable" << 2;
+                              << "第3行（C）：请输入需要的主机数！"
+                              << "NeedsTable" << 2;
     QTest::newRow("more hosts than the base holds")
         << "192.168.10.0/24" << Rows { { "A", "300", "" } }
-        << "第1行（A）需要300台主机，超过了基础网络 192.168.10.0/24 最多能容纳的254台！" << "NeedsTable" << 0;
+        << "第1行（A）需要300台主机，超过了基础网络 192.168.10.0/24 最多能容纳的254台！"
+        << "NeedsTable" << 0;
     QTest::newRow("a name with %1 in it")
         << "192.168.10.0/24" << Rows { { "%1%2", "0", "" } } << "第1行（%1%2）的主机数为0！请输入1到254之间的整数。"
         << "NeedsTable" << 0;
     QTest::newRow("a plan that does not fit")
         << "192.168.1.0/24" << Rows { { "A", "100", "" }, { "B", "100", "" }, { "C", "100", "" } }
-        << "基础网络 192.168.1.0/24 放不下全部需求：按从大到小的顺序分配时，第3行（C）需要的 /25（128个地址）已没有空间。"
+        << "基础网络 192.168.1.0/24 放不下全部需求：按从大到小的顺序分配时，第3行（C）需要的 "
+           "/25（128个地址）已没有空间。"
            "全部需求共需384个地址，基础网络只有256个，还缺128个地址。至少需要一个 /23 的网络。"
         << "NeedsTable" << 2;
     QTest::newRow("the row that fails first when placed, not in row order")
         << "192.168.1.0/25" << Rows { { "link", "2", "" }, { "big", "100", "" } }
-        << "基础网络 192.168.1.0/25 放不下全部需求：按从大到小的顺序分配时，第1行（link）需要的 /30（4个地址）已没有空间。"
+        << "基础网络 192.168.1.0/25 放不下全部需求：按从大到小的顺序分配时，第1行（link）需要的 "
+           "/30（4个地址）已没有空间。"
            "全部需求共需132个地址，基础网络只有128个，还缺4个地址。至少需要一个 /24 的网络。"
         << "NeedsTable" << 0;
 }
@@ -389,9 +393,11 @@ void TestPlannerWindow::hostBitsOfferTheNetwork()
     clickPlanner("PlanButton");
 
     QCOMPARE(m_desktop.texts(),
-        QStringList { QStringLiteral("192.168.10.5/24 的主机位不全为0，不是网络地址。是否改用它所在的网络 192.168.10.0/24？") });
+        QStringList {
+            QStringLiteral("192.168.10.5/24 的主机位不全为0，不是网络地址。是否改用它所在的网络 192.168.10.0/24？") });
     QCOMPARE(m_desktop.last().buttons, MessageButtons::YesNo);
-    QCOMPARE(planner<QLineEdit>("BaseText")->text(), yes ? QStringLiteral("192.168.10.0/24") : QStringLiteral("192.168.10.5/24"));
+    QCOMPARE(planner<QLineEdit>("BaseText")->text(),
+        yes ? QStringLiteral("192.168.10.0/24") : QStringLiteral("192.168.10.5/24"));
     QCOMPARE(results()->rowCount(), yes ? 1 : 0);
     if (!yes)
         QCOMPARE(QApplication::focusWidget(), planner("BaseText"));
@@ -506,14 +512,21 @@ void TestPlannerWindow::pasteRefusesBadLines_data()
 
     QTest::newRow("one cell") << "名称\t主机数\na\t5\nb\n"
                               << "粘贴内容的第3行应为“名称<Tab>主机数”或“名称<Tab>主机数<Tab>备注”！";
-    QTest::newRow("four cells") << "a\t5\tx\ty\n" << "粘贴内容的第1行应为“名称<Tab>主机数”或“名称<Tab>主机数<Tab>备注”！";
-    QTest::newRow("zero hosts") << "a\t5\n\nb\t0\n" << "粘贴内容的第3行的主机数为0！请输入1到4294967294之间的整数。";
-    QTest::newRow("hosts with a letter") << "a\t5x\n" << "粘贴内容的第1行的主机数“5x”不是整数！请输入1到4294967294之间的整数。";
-    QTest::newRow("a header line alone") << "名称\t主机数\t备注\n" << "剪贴板中没有可粘贴的文字！";
-    QTest::newRow("nothing") << "" << "剪贴板中没有可粘贴的文字！";
-    QTest::newRow("a name too long") << QString(65, u'x') + "\t5\n" << "粘贴内容的第1行的名称过长，最多64个字符！";
+    QTest::newRow("four cells") << "a\t5\tx\ty\n"
+                                << "粘贴内容的第1行应为“名称<Tab>主机数”或“名称<Tab>主机数<Tab>备注”！";
+    QTest::newRow("zero hosts") << "a\t5\n\nb\t0\n"
+                                << "粘贴内容的第3行的主机数为0！请输入1到4294967294之间的整数。";
+    QTest::newRow("hosts with a letter") << "a\t5x\n"
+                                         << "粘贴内容的第1行的主机数“5x”不是整数！请输入1到4294967294之间的整数。";
+    QTest::newRow("a header line alone") << "名称\t主机数\t备注\n"
+                                         << "剪贴板中没有可粘贴的文字！";
+    QTest::newRow("nothing") << ""
+                             << "剪贴板中没有可粘贴的文字！";
+    QTest::newRow("a name too long") << QString(65, u'x') + "\t5\n"
+                                     << "粘贴内容的第1行的名称过长，最多64个字符！";
     QTest::newRow("more hosts than any base")
-        << "a\t4294967295\n" << "粘贴内容的第1行的主机数“4294967295”超出范围！请输入1到4294967294之间的整数。";
+        << "a\t4294967295\n"
+        << "粘贴内容的第1行的主机数“4294967295”超出范围！请输入1到4294967294之间的整数。";
 }
 
 void TestPlannerWindow::pasteRefusesBadLines()
@@ -586,11 +599,14 @@ void TestPlannerWindow::copiesTheResultWithAHeader()
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 1 + 5 + 2 + 1);
     QCOMPARE(lines[0],
-        QStringLiteral("名称\t需要主机数\t可用主机数\t网络地址\t前缀长度\t子网掩码\t第一个可用地址\t最后一个可用地址\t广播地址\t剩余主机数\t备注"));
+        QStringLiteral("名称\t需要主机数\t可用主机数\t网络地址\t前缀长度\t子网掩码\t第一个可用地址\t最后一个可用地址\t"
+                       "广播地址\t剩余主机数\t备注"));
     QCOMPARE(lines[1],
-        QStringLiteral("销售部\t50\t62\t192.168.10.0\t26\t255.255.255.192\t192.168.10.1\t192.168.10.62\t192.168.10.63\t12\t三楼"));
+        QStringLiteral(
+            "销售部\t50\t62\t192.168.10.0\t26\t255.255.255.192\t192.168.10.1\t192.168.10.62\t192.168.10.63\t12\t三楼"));
     QCOMPARE(lines[7],
-        QStringLiteral("（未使用）\t\t126\t192.168.10.128\t25\t255.255.255.128\t192.168.10.129\t192.168.10.254\t192.168.10.255\t\t"));
+        QStringLiteral("（未使用）\t\t126\t192.168.10.128\t25\t255.255.255.128\t192.168.10.129\t192.168.10.254\t192."
+                       "168.10.255\t\t"));
 
     // What was copied pastes back as needs: the header and the unused rows are refused
     // lines, so nothing is taken.
@@ -607,10 +623,12 @@ void TestPlannerWindow::savesReportAndTable_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QByteArray>("start");
     // The report is in the system's code page, whatever it is.
-    QTest::newRow("保存报告") << "ReportButton" << "报告.txt" << "规划报告已保存到%1，是否查看？"
-                          << platform::toSystemCodePage(QString(32, u'—'));
-    QTest::newRow("导出表格") << "ExportButton" << "表格.csv" << "表格已保存到%1，是否查看？"
-                          << QByteArray("\xEF\xBB\xBF名称,需要主机数,");
+    QTest::newRow("保存报告") << "ReportButton"
+                              << "报告.txt"
+                              << "规划报告已保存到%1，是否查看？" << platform::toSystemCodePage(QString(32, u'—'));
+    QTest::newRow("导出表格") << "ExportButton"
+                              << "表格.csv"
+                              << "表格已保存到%1，是否查看？" << QByteArray("\xEF\xBB\xBF名称,需要主机数,");
 }
 
 void TestPlannerWindow::savesReportAndTable()
@@ -639,9 +657,8 @@ void TestPlannerWindow::savesReportAndTable()
     QCOMPARE(m_desktop.openedFiles, QStringList { path });
     QVERIFY(readFile(path).startsWith(start));
     QVERIFY(readFile(path).contains("192.168.10.128"));
-    QCOMPARE(m_desktop.fileRequests.last().suggestedPath.section(u'/', -1), fileName.endsWith(QLatin1String(".txt"))
-            ? QStringLiteral("子网规划.txt")
-            : QStringLiteral("子网规划.csv"));
+    QCOMPARE(m_desktop.fileRequests.last().suggestedPath.section(u'/', -1),
+        fileName.endsWith(QLatin1String(".txt")) ? QStringLiteral("子网规划.txt") : QStringLiteral("子网规划.csv"));
 }
 
 void TestPlannerWindow::failedSaveNamesTheFile()
@@ -653,7 +670,8 @@ void TestPlannerWindow::failedSaveNamesTheFile()
     m_desktop.chooseNextFile(folder);
     clickPlanner("ReportButton");
     QCOMPARE(m_desktop.texts(),
-        QStringList { QStringLiteral("保存失败！%1是一个文件夹，不能用文件替换。").arg(QDir::toNativeSeparators(folder)) });
+        QStringList {
+            QStringLiteral("保存失败！%1是一个文件夹，不能用文件替换。").arg(QDir::toNativeSeparators(folder)) });
 
     const QString gone = m_directory->filePath(QStringLiteral("没有的文件夹/规划.qsplan"));
     m_desktop.messages.clear();
@@ -707,19 +725,23 @@ void TestPlannerWindow::badPlanFilesLeaveThePlan_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message"); // %1: the file's path
 
-    const QByteArray good = "{\"format\":\"qingshu-plan\",\"version\":1,\"base\":\"10.0.0.0/8\",\"rows\":[{\"hosts\":5}]}";
-    QTest::newRow("corrupt") << QByteArray(good).replace(":5", ":5,,") << "%1已损坏（第1行有错误），无法打开！当前的规划未作改动。";
+    const QByteArray good
+        = "{\"format\":\"qingshu-plan\",\"version\":1,\"base\":\"10.0.0.0/8\",\"rows\":[{\"hosts\":5}]}";
+    QTest::newRow("corrupt") << QByteArray(good).replace(":5", ":5,,")
+                             << "%1已损坏（第1行有错误），无法打开！当前的规划未作改动。";
     QTest::newRow("truncated") << good.left(good.size() - 3)
                                << "%1不完整（在第1行意外结束），可能未完整保存，无法打开！当前的规划未作改动。";
     QTest::newRow("newer") << QByteArray(good).replace("\"version\":1", "\"version\":3")
-                           << "%1由较新版本的青枢保存（规划文件格式版本3），本版本只能打开格式版本1及以前的文件。请更新青枢后再打开。当前的规划未作改动。";
+                           << "%1由较新版本的青枢保存（规划文件格式版本3），本版本只能打开格式版本1及以前的文件。请更新"
+                              "青枢后再打开。当前的规划未作改动。";
     QTest::newRow("not a plan file") << QByteArray("销售部\t50") << "%1不是青枢的规划文件！当前的规划未作改动。";
-    QTest::newRow("hosts out of range") << QByteArray(good).replace(":5", ":0")
-                                        << "%1中第1行的主机数超出范围（应为1到4294967294之间的整数），无法打开！当前的规划未作改动。";
+    QTest::newRow("hosts out of range") << QByteArray(good).replace(
+        ":5", ":0") << "%1中第1行的主机数超出范围（应为1到4294967294之间的整数），无法打开！当前的规划未作改动。";
     QTest::newRow("host bits in the base") << QByteArray(good).replace("10.0.0.0/8", "10.0.0.1/8")
                                            << "%1中的基础网络不是有效的网络地址，无法打开！当前的规划未作改动。";
     QTest::newRow("too large") << QByteArray() << "%1过大，规划文件最大为33554432字节，未打开！当前的规划未作改动。";
-    QTest::newRow("missing") << QByteArray("missing") << "无法打开%1！文件可能不存在或没有读取权限。当前的规划未作改动。";
+    QTest::newRow("missing") << QByteArray("missing")
+                             << "无法打开%1！文件可能不存在或没有读取权限。当前的规划未作改动。";
     QTest::newRow("a folder") << QByteArray("folder") << "%1不是普通文件，不能作为规划文件打开！当前的规划未作改动。";
 }
 
@@ -779,7 +801,8 @@ void TestPlannerWindow::closingWithUnsavedChangesAsks()
         m_desktop.answerNextQuestion(yes);
     clickPlanner("CloseButton");
     QCOMPARE(m_desktop.texts(),
-        changed ? QStringList { QStringLiteral("规划已修改但尚未保存。关闭后所做的修改将丢失，是否仍要关闭？") } : QStringList());
+        changed ? QStringList { QStringLiteral("规划已修改但尚未保存。关闭后所做的修改将丢失，是否仍要关闭？") }
+                : QStringList());
     QCOMPARE(m_planner->isVisible(), !closed);
 }
 
@@ -813,8 +836,9 @@ void TestPlannerWindow::contextMenuOfTheNeeds()
         QTest::keyClick(menu, Qt::Key_A);
     }));
     QCOMPARE(texts,
-        (QStringList { QStringLiteral("添加行(&A) Ins"), QStringLiteral("删除行(&D) Del"), QStringLiteral("上移(&U) Ctrl+Up"),
-            QStringLiteral("下移(&N) Ctrl+Down"), QStringLiteral("粘贴(&P) Ctrl+V") }));
+        (QStringList { QStringLiteral("添加行(&A) Ins"), QStringLiteral("删除行(&D) Del"),
+            QStringLiteral("上移(&U) Ctrl+Up"), QStringLiteral("下移(&N) Ctrl+Down"),
+            QStringLiteral("粘贴(&P) Ctrl+V") }));
     QTRY_COMPARE(needs()->rowCount(), 2);
     // Offscreen, a closed menu may leave no window active, where a window manager gives the
     // activation back; then the new row's editor closes as the focus leaves it.
@@ -832,7 +856,8 @@ void TestPlannerWindow::contextMenuOfTheNeeds()
         QTest::keyClick(menu, Qt::Key_Escape);
     }));
     QCOMPARE(texts,
-        (QStringList { QStringLiteral("复制结果(&C)"), QStringLiteral("保存报告(&T)..."), QStringLiteral("导出表格(&E)...") }));
+        (QStringList {
+            QStringLiteral("复制结果(&C)"), QStringLiteral("保存报告(&T)..."), QStringLiteral("导出表格(&E)...") }));
 }
 
 void TestPlannerWindow::tabOrder()

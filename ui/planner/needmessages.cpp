@@ -64,8 +64,8 @@ QString doesNotFitMessage(const arith::PlanDoesNotFit &doesNotFit, const planfil
     const int row = int(doesNotFit.row);
     QString message = T::DoesNotFit.toString().arg(QString::fromStdString(plan.base.text()),
         rowLabel(row + 1, plan.rows[std::size_t(row)].name), number(qulonglong(doesNotFit.block.length())),
-        number(doesNotFit.block.addressCount()), number(doesNotFit.neededAddresses),
-        number(plan.base.addressCount()), number(doesNotFit.missingAddresses));
+        number(doesNotFit.block.addressCount()), number(doesNotFit.neededAddresses), number(plan.base.addressCount()),
+        number(doesNotFit.missingAddresses));
     if (doesNotFit.smallestBase)
         message += T::SmallestBase.toString().arg(number(qulonglong(doesNotFit.smallestBase->length())));
     return message;

@@ -94,8 +94,8 @@ void NeedsModel::insertEntries(int row, std::vector<NeedEntry> entries)
     if (entries.empty())
         return;
     beginInsertRows({}, row, row + int(entries.size()) - 1);
-    m_entries.insert(m_entries.begin() + row, std::make_move_iterator(entries.begin()),
-        std::make_move_iterator(entries.end()));
+    m_entries.insert(
+        m_entries.begin() + row, std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     endInsertRows();
     emit changed();
 }

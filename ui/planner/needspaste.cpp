@@ -54,7 +54,8 @@ PastedNeeds readPastedNeeds(const QString &text, std::size_t room)
         const QString label = pastedLineLabel(lineNumber);
         if (cells.size() < 2 || cells.size() > 3)
             return { {}, T::PasteLineShape.toString().arg(label) };
-        NeedEntry entry { cellText(cells[0]), cellText(cells[1]).trimmed(), cells.size() > 2 ? cellText(cells[2]) : QString() };
+        NeedEntry entry { cellText(cells[0]), cellText(cells[1]).trimmed(),
+            cells.size() > 2 ? cellText(cells[2]) : QString() };
         const arith::NeedReading reading = arith::readNeed(utf16(entry.name), utf16(entry.hosts), utf16(entry.note));
         if (reading.problem)
             return { {}, needProblemMessage(*reading.problem, label, entry, std::nullopt) };

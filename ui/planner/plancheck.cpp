@@ -30,7 +30,8 @@ PlanCheck checkPlan(const QString &baseText, bool pointToPointLinks, const std::
         return baseFault(T::BaseEmpty.toString());
     const arith::ParsedNetwork parsed = arith::parseNetwork(typed.toStdString());
     if (parsed.withHostBitsCleared) {
-        return baseFault(T::BaseHostBits.toString().arg(typed, QString::fromStdString(parsed.withHostBitsCleared->text())),
+        return baseFault(
+            T::BaseHostBits.toString().arg(typed, QString::fromStdString(parsed.withHostBitsCleared->text())),
             parsed.withHostBitsCleared);
     }
     if (!parsed.network)
@@ -38,7 +39,8 @@ PlanCheck checkPlan(const QString &baseText, bool pointToPointLinks, const std::
     if (needs.empty())
         return { std::nullopt, T::NoNeeds.toString(), false, -1, std::nullopt };
     if (needs.size() > arith::MaxNeeds)
-        return { std::nullopt, T::TooManyRows.toString().arg(QString::number(arith::MaxNeeds)), false, -1, std::nullopt };
+        return { std::nullopt, T::TooManyRows.toString().arg(QString::number(arith::MaxNeeds)), false, -1,
+            std::nullopt };
 
     planfile::PlanDocument plan;
     plan.base = *parsed.network;

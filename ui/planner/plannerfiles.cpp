@@ -159,8 +159,8 @@ void PlannerWindow::exportTable()
             QStringLiteral("csv") });
     if (path.isEmpty())
         return;
-    offerSavedFile(report::saveHostPlanTable(path, { m_planned->plan, m_planned->result }), path,
-        T::OpenTableQuestion, [&] { return m_desktop.openDocument(path); });
+    offerSavedFile(report::saveHostPlanTable(path, { m_planned->plan, m_planned->result }), path, T::OpenTableQuestion,
+        [&] { return m_desktop.openDocument(path); });
 }
 
 bool PlannerWindow::savePlan()
@@ -249,7 +249,7 @@ void PlannerWindow::setModified(bool modified)
 
 void PlannerWindow::updateTitle()
 {
-    const QString title
-        = m_filePath.isEmpty() ? T::Title.toString() : T::TitleWithFile.toString().arg(QFileInfo(m_filePath).fileName());
+    const QString title = m_filePath.isEmpty() ? T::Title.toString()
+                                               : T::TitleWithFile.toString().arg(QFileInfo(m_filePath).fileName());
     setWindowTitle(m_modified ? u'*' + title : title);
 }

@@ -48,8 +48,8 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *box = qobject_cast<QLineEdit *>(editor)) {
             const int length = index.column() == NeedsModel::NameColumn ? int(arith::MaxNeedNameLength)
-                : index.column() == NeedsModel::HostsColumn           ? HostsLength
-                                                                      : int(arith::MaxNeedNoteLength);
+                : index.column() == NeedsModel::HostsColumn             ? HostsLength
+                                                                        : int(arith::MaxNeedNoteLength);
             BoundedText::bound(box, length, [tooLong = m_tooLong, length] { tooLong(length); });
         }
         return editor;
@@ -140,14 +140,13 @@ void PlannerWindow::setUpActions()
     QTableView *needs = ui->NeedsTable;
     needs->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(addTableAction(needs, T::AddRow, Qt::Key_Insert), &QAction::triggered, this, &PlannerWindow::addRow);
-    connect(addTableAction(needs, T::RemoveRows, Qt::Key_Delete), &QAction::triggered, this,
-        &PlannerWindow::removeRows);
-    connect(addTableAction(needs, T::MoveUp, Qt::CTRL | Qt::Key_Up), &QAction::triggered, this,
-        [this] { moveRows(-1); });
+    connect(
+        addTableAction(needs, T::RemoveRows, Qt::Key_Delete), &QAction::triggered, this, &PlannerWindow::removeRows);
+    connect(
+        addTableAction(needs, T::MoveUp, Qt::CTRL | Qt::Key_Up), &QAction::triggered, this, [this] { moveRows(-1); });
     connect(addTableAction(needs, T::MoveDown, Qt::CTRL | Qt::Key_Down), &QAction::triggered, this,
         [this] { moveRows(1); });
-    connect(addTableAction(needs, T::Paste, QKeySequence::Paste), &QAction::triggered, this,
-        &PlannerWindow::pasteRows);
+    connect(addTableAction(needs, T::Paste, QKeySequence::Paste), &QAction::triggered, this, &PlannerWindow::pasteRows);
 
     QTableView *results = ui->ResultTable;
     results->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -159,9 +158,8 @@ void PlannerWindow::setUpActions()
 
 void PlannerWindow::connectInputs()
 {
-    BoundedText::bound(ui->BaseText, BaseLength, [this] {
-        informHint(Texts::Input::TooLong.toString().arg(BaseLength));
-    });
+    BoundedText::bound(
+        ui->BaseText, BaseLength, [this] { informHint(Texts::Input::TooLong.toString().arg(BaseLength)); });
     connect(ui->BaseText, &QLineEdit::textChanged, this, &PlannerWindow::inputChanged);
     connect(ui->BaseText, &QLineEdit::returnPressed, this, &PlannerWindow::plan);
     connect(ui->PointToPointCheck, &QCheckBox::toggled, this, &PlannerWindow::inputChanged);
