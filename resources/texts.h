@@ -192,6 +192,7 @@ inline constexpr Text SelectAll { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts:
 inline constexpr Text Details { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "子网详情(&D)") };
 inline constexpr Text Find { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "查找(&F)...") };
 inline constexpr Text ExportTable { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "导出表格(&E)") };
+inline constexpr Text PlanByHosts { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "按主机数规划…") };
 // A line's tooltip.
 //: %1 is the first usable host, %2 the last, %3 the broadcast address.
 inline constexpr Text LineToolTip { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "%1 – %2，广播 %3") };
@@ -211,6 +212,209 @@ inline constexpr Text NumberOutOfRange { "Texts::SubnetList",
 inline constexpr Text NotAddressOrNumber { "Texts::SubnetList",
     QT_TRANSLATE_NOOP("Texts::SubnetList", "请输入IP地址（如 192.168.1.10）或子网序号（如 3）！") };
 } // namespace SubnetList
+
+// 可变长子网规划, the plan by hosts.
+namespace Planner {
+inline constexpr Text Title { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "可变长子网规划") };
+// %1 is the plan file's name.
+inline constexpr Text TitleWithFile { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1 - 可变长子网规划") };
+inline constexpr Text ErrorTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "错误！") };
+inline constexpr Text HintTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "提示") };
+inline constexpr Text SuccessTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "成功") };
+
+inline constexpr Text BaseEmpty { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "请输入基础网络，如 192.168.10.0/24 或 192.168.10.0 255.255.255.0！") };
+// %1 is the text as typed.
+inline constexpr Text BaseInvalid { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "“%1”不是有效的网络！请输入如 192.168.10.0/24 或 192.168.10.0 255.255.255.0 的网络。") };
+// %1 is the address with its prefix as typed, %2 the network that holds it.
+inline constexpr Text BaseHostBits { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1 的主机位不全为0，不是网络地址。是否改用它所在的网络 %2？") };
+inline constexpr Text NoNeeds { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "请至少添加一行主机需求！") };
+// A row of the needs: %1 its number; with its name %2.
+inline constexpr Text Row { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "第%1行") };
+inline constexpr Text NamedRow { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "第%1行（%2）") };
+// A line of pasted text: %1 its number.
+inline constexpr Text PastedLine { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "粘贴内容的第%1行") };
+// %1 is a row as above; %2 the longest name or note.
+inline constexpr Text NameTooLong { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的名称过长，最多%2个字符！") };
+inline constexpr Text NameHasControl { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的名称含有制表符、换行符等控制字符！") };
+inline constexpr Text NoteTooLong { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的备注过长，最多%2个字符！") };
+inline constexpr Text NoteHasControl { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的备注含有制表符、换行符等控制字符！") };
+inline constexpr Text HostsMissing { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1：请输入需要的主机数！") };
+// %2 is the text as typed, %3 the most hosts allowed.
+inline constexpr Text HostsNotWholeNumber { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1的主机数“%2”不是整数！请输入1到%3之间的整数。") };
+inline constexpr Text HostsZero { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的主机数为0！请输入1到%2之间的整数。") };
+inline constexpr Text HostsOutOfRange { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1的主机数“%2”超出范围！请输入1到%3之间的整数。") };
+// %2 the hosts asked, %3 the base network, %4 the most hosts it holds.
+inline constexpr Text HostsTooMany { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1需要%2台主机，超过了基础网络 %3 最多能容纳的%4台！") };
+// %1 the base, %2 the row, %3 its block's prefix length, %4 the block's addresses, %5 the
+// addresses of all blocks, %6 the base's, %7 how many are missing.
+inline constexpr Text DoesNotFit { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner",
+        "基础网络 %1 放不下全部需求：按从大到小的顺序分配时，%2需要的 /%3（%4个地址）已没有空间。"
+        "全部需求共需%5个地址，基础网络只有%6个，还缺%7个地址。") };
+// Follows DoesNotFit when some network could hold the plan; %1 its prefix length.
+inline constexpr Text SmallestBase { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "至少需要一个 /%1 的网络。") };
+// %1 is the most rows.
+inline constexpr Text TooManyRows { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "主机需求最多%1行！") };
+inline constexpr Text PasteLineShape { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1应为“名称<Tab>主机数”或“名称<Tab>主机数<Tab>备注”！") };
+inline constexpr Text NothingToPaste { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "剪贴板中没有可粘贴的文字！") };
+// %1 is the most characters a paste may have.
+inline constexpr Text PasteTooLarge { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "剪贴板中的文字过多（最多%1个字符），未粘贴！") };
+// %1 used addresses, %2 unused, %3 the share used in percent.
+inline constexpr Text Totals { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "已用地址：%1　未用地址：%2　使用率：%3%") };
+inline constexpr Text NoUnusedSpace { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "（无）") };
+inline constexpr Text NothingToCopy { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "暂无规划结果可复制！") };
+inline constexpr Text Copied { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "已复制到剪贴板！") };
+inline constexpr Text NothingToSave { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "暂无规划结果可保存！") };
+inline constexpr Text CloseUnsaved { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "规划已修改但尚未保存。关闭后所做的修改将丢失，是否仍要关闭？") };
+inline constexpr Text OpenUnsaved { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "规划已修改但尚未保存。打开其他规划后所做的修改将丢失，是否继续？") };
+
+// The needs table's columns and context menu.
+inline constexpr Text NameColumn { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "名称") };
+inline constexpr Text HostsColumn { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "主机数") };
+inline constexpr Text NoteColumn { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "备注") };
+inline constexpr Text AddRow { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "添加行(&A)") };
+inline constexpr Text RemoveRows { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "删除行(&D)") };
+inline constexpr Text MoveUp { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "上移(&U)") };
+inline constexpr Text MoveDown { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "下移(&N)") };
+inline constexpr Text Paste { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "粘贴(&P)") };
+// The result table's columns and context menu.
+inline constexpr Text ResultColumns[] = {
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "名称") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "需要主机数") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "可用主机数") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "网络地址/前缀") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "子网掩码") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "第一个可用地址") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "最后一个可用地址") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "广播地址") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "剩余主机数") },
+    { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "备注") },
+};
+inline constexpr Text CopyResult { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "复制结果(&C)") };
+inline constexpr Text SaveReport { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "保存报告(&T)...") };
+inline constexpr Text ExportTable { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "导出表格(&E)...") };
+
+// File dialogs: titles, the types offered and the names suggested.
+inline constexpr Text OpenPlanTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "打开规划") };
+inline constexpr Text SavePlanTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "保存规划") };
+inline constexpr Text SaveReportTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "保存规划报告") };
+inline constexpr Text ExportTableTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "导出表格") };
+inline constexpr Text PlanFilter { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "青枢规划文件 (*.qsplan)") };
+inline constexpr Text ReportFilter { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "文本文件 (*.txt)") };
+inline constexpr Text TableFilter { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "CSV 表格 (*.csv)") };
+inline constexpr Text PlanFileName { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "子网规划.qsplan") };
+inline constexpr Text ReportFileName { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "子网规划.txt") };
+inline constexpr Text TableFileName { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "子网规划.csv") };
+
+// After saving; %1 is the file's name.
+inline constexpr Text OpenReportQuestion { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "规划报告已保存到%1，是否查看？") };
+inline constexpr Text OpenTableQuestion { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "表格已保存到%1，是否查看？") };
+inline constexpr Text ViewerFailed { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "无法启动程序查看%1！") };
+// Saving failed; %1 is the file's name.
+inline constexpr Text SaveFailedReadOnly { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！%1是只读文件，不能替换。") };
+inline constexpr Text SaveFailedCannotCreate { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！无法在%1所在的文件夹中创建文件，该文件夹可能不允许写入。") };
+inline constexpr Text SaveFailedCannotWrite { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！写入文件时出错，磁盘可能已满；原有的%1未被改动。") };
+inline constexpr Text SaveFailedInPlace { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！写入文件时出错，磁盘可能已满；%1可能已不完整。") };
+inline constexpr Text SaveFailedDirectoryOfThatName { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！%1是一个文件夹，不能用文件替换。") };
+inline constexpr Text SaveFailedNotRegularFile { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！%1不是普通文件，不能替换。") };
+inline constexpr Text SaveFailedForeignLink { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！%1是其他用户建立的链接，为安全起见不沿链接保存。") };
+inline constexpr Text SaveFailedDirectoryGone { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！%1所在的文件夹已不存在（可能已被删除）。") };
+// %1 the plan file's bytes, %2 the most a plan file may have.
+inline constexpr Text PlanTooLarge { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "规划过大（%1字节），超过了规划文件的上限%2字节，无法保存！请减少行数或缩短备注。") };
+
+// Opening a plan file failed; %1 is the file's name. Each ends with PlanKept.
+inline constexpr Text PlanKept { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "当前的规划未作改动。") };
+inline constexpr Text OpenFailedCannotOpen { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "无法打开%1！文件可能不存在或没有读取权限。") };
+inline constexpr Text OpenFailedNotRegularFile { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1不是普通文件，不能作为规划文件打开！") };
+// %2 the most bytes.
+inline constexpr Text OpenFailedTooLarge { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1过大，规划文件最大为%2字节，未打开！") };
+inline constexpr Text OpenFailedNotPlanFile { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1不是青枢的规划文件！") };
+// %2 the line.
+inline constexpr Text OpenFailedCorrupt { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1已损坏（第%2行有错误），无法打开！") };
+inline constexpr Text OpenFailedCorruptNoLine { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1已损坏，无法打开！") };
+inline constexpr Text OpenFailedTruncated { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1不完整（在第%2行意外结束），可能未完整保存，无法打开！") };
+// %2 the file's format version, %3 this program's.
+inline constexpr Text OpenFailedNewerVersion { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1由较新版本的青枢保存（规划文件格式版本%2），本版本只能打开格式版本%3及以前的文件。请更新青枢后再打开。") };
+// %2 the most rows.
+inline constexpr Text OpenFailedTooManyRows { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1中的主机需求超过%2行，无法打开！") };
+inline constexpr Text OpenFailedBadBase { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1中的基础网络不是有效的网络地址，无法打开！") };
+// %2 the row, %3 the longest name or note, or the most hosts.
+inline constexpr Text OpenFailedBadName { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1中第%2行的名称过长（最多%3个字符）或含有控制字符，无法打开！") };
+inline constexpr Text OpenFailedBadNote { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1中第%2行的备注过长（最多%3个字符）或含有控制字符，无法打开！") };
+inline constexpr Text OpenFailedBadHosts { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1中第%2行的主机数超出范围（应为1到%3之间的整数），无法打开！") };
+inline constexpr Text OpenFailedMissingHosts { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1中第%2行缺少主机数，无法打开！") };
+inline constexpr Text OpenFailedMissingValue { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1中缺少基础网络或主机需求，无法打开！") };
+} // namespace Planner
+
+// The plan by hosts in the copy, the table and the report.
+namespace PlanTable {
+// The header of the copy and the table, tab- or comma-separated.
+inline constexpr Text Columns[] = {
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "名称") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "需要主机数") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "可用主机数") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "网络地址") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "前缀长度") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "子网掩码") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "第一个可用地址") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "最后一个可用地址") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "广播地址") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "剩余主机数") },
+    { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "备注") },
+};
+// The name of a row of free space.
+inline constexpr Text UnusedName { "Texts::PlanTable", QT_TRANSLATE_NOOP("Texts::PlanTable", "（未使用）") };
+} // namespace PlanTable
+
+namespace PlanReport {
+inline constexpr Text Heading { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "可变长子网规划") };
+inline constexpr Text Base { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "基础网络：") };
+// %1 the base's addresses.
+inline constexpr Text BaseAddresses { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "（%1个地址）") };
+inline constexpr Text PointToPoint { "Texts::PlanReport",
+    QT_TRANSLATE_NOOP("Texts::PlanReport", "两台主机的需求使用/31（点对点链路）：") };
+inline constexpr Text Yes { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "是") };
+inline constexpr Text No { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "否") };
+inline constexpr Text Subnets { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "子网数：") };
+inline constexpr Text Used { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "已用地址：") };
+inline constexpr Text Unused { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "未用地址：") };
+inline constexpr Text Share { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "使用率：") };
+inline constexpr Text AllSubnets { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "以下是所有子网:") };
+inline constexpr Text UnusedBlocks { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "未使用的地址块:") };
+inline constexpr Text NoUnusedBlocks { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "（无）") };
+} // namespace PlanReport
 
 namespace MaskConverterWindow {
 inline constexpr Text ErrorTitle { "Texts::MaskConverterWindow", QT_TRANSLATE_NOOP("Texts::MaskConverterWindow", "错误！") };
@@ -278,8 +482,10 @@ namespace CommandLine {
 //: The options and the language names stay as they are; each line ends with a line break.
 inline constexpr Text Usage { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine",
-        "Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]\n"
-        "用法：qingshu [--help | --version] [--language zh_CN|zh_TW|en]\n") };
+        "Usage: qingshu [--help | --version | PLAN-FILE] [--language zh_CN|zh_TW|en]\n"
+        "       qingshu --vlsm [--p2p31] NETWORK NEED...\n"
+        "用法：qingshu [--help | --version | 规划文件] [--language zh_CN|zh_TW|en]\n"
+        "      qingshu --vlsm [--p2p31] 网络 需求...\n") };
 //: Printed after the usage lines by --help.
 inline constexpr Text Help { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine",
@@ -291,6 +497,16 @@ inline constexpr Text Help { "Texts::CommandLine",
         "  --version  print the version and exit / 显示版本并退出\n"
         "  --language zh_CN|zh_TW|en\n"
         "             the interface's language for this run / 本次运行的界面语言\n"
+        "  PLAN-FILE  open a plan by hosts (.qsplan) / 打开可变长子网规划文件\n"
+        "  --vlsm     plan subnets by hosts and print them as CSV, no window needed\n"
+        "             按主机数规划子网并以CSV输出，无需图形界面\n"
+        "             NETWORK: a.b.c.d/len or \"a.b.c.d MASK\"; NEED: HOSTS or NAME=HOSTS\n"
+        "             网络：a.b.c.d/长度 或 \"a.b.c.d 掩码\"；需求：主机数 或 名称=主机数\n"
+        "  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)\n"
+        "             与 --vlsm 一起使用：一至两台主机的需求使用 /31\n"
+        "\n"
+        "--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed\n"
+        "command line. / --vlsm 规划成功时返回0，放不下时返回1，命令行有误时返回2。\n"
         "\n"
         "Started without options, it opens its main window. See man qingshu.\n"
         "不带选项启动时打开主窗口。详见 man qingshu。\n") };
@@ -310,6 +526,33 @@ inline constexpr Text UnknownLanguage { "Texts::CommandLine",
 //: Followed by --language, given without a language.
 inline constexpr Text MissingLanguage { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine", "qingshu: no language given / 缺少语言: ") };
+inline constexpr Text OnlyWithVlsm { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine", "qingshu: only with --vlsm / 只能与 --vlsm 一起使用: ") };
+inline constexpr Text VlsmNothing { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine",
+        "qingshu: --vlsm needs a network and at least one need / --vlsm 需要网络和至少一个需求") };
+inline constexpr Text VlsmBadNetwork { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine", "qingshu: not a network / 不是有效的网络: ") };
+// %1 is the network that holds the address given.
+inline constexpr Text VlsmHostBits { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine", "qingshu: host bits set, the network is %1 / 主机位不全为0，网络应为 %1: ") };
+inline constexpr Text VlsmBadNeed { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine",
+        "qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 characters) / "
+        "不是有效的需求（主机数 或 名称=主机数，1到4294967294台主机，名称最多64个字符）: ") };
+// %1 the most needs.
+inline constexpr Text VlsmTooMany { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine", "qingshu: more than %1 needs / 需求超过%1个") };
+// %1 the base, %2 the need's place (from 1), %3 the need as given, %4 its block's prefix
+// length, %5 the addresses of all blocks, %6 the base's, %7 how many are missing.
+inline constexpr Text VlsmDoesNotFit { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine",
+        "qingshu: %1 cannot hold the needs: need %2 (%3) finds no room for its /%4; %5 addresses are needed, "
+        "%6 available, %7 missing / 基础网络 %1 放不下全部需求：第%2个需求（%3）分不到 "
+        "/%4；共需%5个地址，只有%6个，还缺%7个") };
+// Follows VlsmDoesNotFit when a network could hold the needs; %1 its prefix length.
+inline constexpr Text VlsmSmallestBase { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine", " (a /%1 would hold them / 至少需要 /%1)") };
 inline constexpr Text NoDisplay { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine",
         "qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, but no display could be "

@@ -5,7 +5,9 @@
 #     information tag beyond those judged in the README;
 #   - the desktop entry validates without a hint, is found by 青枢, 子网, subnet, IPv4, 掩码
 #     and netmask on an English and on a Chinese desktop, and names the program in both
-#     languages; the AppStream data validates pedantically (infos judged in the README);
+#     languages; it opens plan files (MimeType, %f), whose type the package's shared-mime-info
+#     file defines by the extension .qsplan; the AppStream data validates pedantically (infos
+#     judged in the README);
 #   - the file list holds the program and its helper, the entry, the data, every icon size and the SVG,
 #     the copyright, the changelog and the manual page; the control fields name no
 #     placeholder site; the dependencies name what the program loads by name;
@@ -13,9 +15,11 @@
 #     qingshu-dbgsym, and they are built hardened (PIE, stack protector, full RELRO with
 #     BIND_NOW, _FORTIFY_SOURCE); the program itself does not link libcurl;
 #   - the program unpacked from it (dpkg-deb -x) answers --help, --version, an unknown
-#     option and a missing display as its manual page says, then starts on a headless X
-#     server with the system's Qt and shows its main window;
-#   - as root, with no qingshu installed: apt installs the package, the installed program
+#     option, a plan by --vlsm and a missing display as its manual page says, then starts on
+#     a headless X server with the system's Qt and shows its main window, and with a plan
+#     file it shows the planner with that plan;
+#   - as root, with no qingshu installed: apt installs the package, the system's MIME
+#     database then knows the plan file and which entry opens it, the installed program
 #     started as an ordinary user shows its main window, and apt purge removes every file
 #     the package brought.
 set -euo pipefail
@@ -62,6 +66,7 @@ done < <(sed -n 's/^[IP]: [^ ]* \([^ ]*\).*/\1/p' <<<"$lintianOut")
 
 listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(./usr/bin/qingshu ./usr/libexec/qingshu/qingshu-fetch ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml
+    ./usr/share/mime/packages/$id.xml
     ./usr/share/icons/hicolor/scalable/apps/qingshu.svg
     ./usr/share/doc/qingshu/copyright ./usr/share/doc/qingshu/changelog.gz ./usr/share/man/man1/qingshu.1.gz
     ./usr/share/man/zh_CN/man1/qingshu.1.gz ./usr/share/man/zh_TW/man1/qingshu.1.gz)
@@ -130,6 +135,18 @@ for word in 青樞 子網路 遮罩 subnet IPv4 netmask; do
 done
 [ "$(key 'Name\[zh_TW\]')" = 青樞 ] || fail "the desktop entry has no Traditional name"
 
+# Plan files: the entry opens them by their type, which the package's MIME file gives the
+# extension .qsplan and the format name inside.
+planType=application/x-qingshu-plan
+grep -qxF "MimeType=$planType;" "$entry" || fail "the desktop entry does not open $planType"
+grep -qE '^Exec=qingshu %f$' "$entry" || fail "the desktop entry does not hand the file to the program: $(key Exec)"
+mkdir -p "$root/mimecheck/mime/packages"
+cp "$root/usr/share/mime/packages/$id.xml" "$root/mimecheck/mime/packages/"
+update-mime-database "$root/mimecheck/mime" >/dev/null 2>&1 || fail "update-mime-database refuses the MIME file"
+[ -f "$root/mimecheck/mime/application/x-qingshu-plan.xml" ] || fail "the MIME file defines no $planType"
+grep -qxF "50:$planType:*.qsplan" "$root/mimecheck/mime/globs2" || fail "the MIME file does not name *.qsplan"
+grep -qF '"qingshu-plan"' "$root/mimecheck/mime/magic" || fail "the MIME file does not recognise the format name"
+
 # The AppStream data: valid pedantically, with what software centres show.
 appstreamOut=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || { echo "$appstreamOut" >&2; fail "appstreamcli validate failed"; }
 ! grep -qE '^[EW]: ' <<<"$appstreamOut" || { echo "$appstreamOut" >&2; fail "appstreamcli reports errors or warnings"; }
@@ -139,7 +156,8 @@ while read -r tag; do
 done < <(sed -n 's/^[IP]: [^ ]* \([^ ]*\) \([^ ]*\).*/\1:\2/p' <<<"$appstreamOut")
 for pattern in "<release version=\"$version\"" '<project_license>GPL-3.0-or-later</project_license>' \
     '<url type="bugtracker">' '<developer id="' '<launchable type="desktop-id">' '<binary>qingshu</binary>' \
-    '<screenshot type="default">' '<caption xml:lang="zh_CN">' '<caption xml:lang="zh_TW">' '<name xml:lang="zh_TW">'; do
+    '<screenshot type="default">' '<caption xml:lang="zh_CN">' '<caption xml:lang="zh_TW">' '<name xml:lang="zh_TW">' \
+    "<mediatype>$planType</mediatype>"; do
     grep -qF "$pattern" "$metainfo" || fail "the AppStream data lacks $pattern"
 done
 ! grep -qiE 'example\.(com|org|net)' <<<"$(grep -E '<url|<image' "$metainfo")" || fail "the AppStream addresses are placeholders"
@@ -186,6 +204,10 @@ rc=0; "${noDisplay[@]}" "$binary" --no-such-option 2>/dev/null || rc=$?
 [ "$rc" = 2 ] || fail "an unknown option ends with $rc, not 2"
 rc=0; "${noDisplay[@]}" "$binary" 2>/dev/null || rc=$?
 [ "$rc" = 1 ] || fail "without a display the program ends with $rc, not 1"
+[ "$("${noDisplay[@]}" "$binary" --vlsm 192.168.10.0/24 50 20 | tail -1)" = "unused,192.168.10.128/25" ] \
+    || fail "--vlsm does not plan 192.168.10.0/24"
+rc=0; "${noDisplay[@]}" "$binary" --vlsm 192.168.10.0/25 100 100 2>/dev/null || rc=$?
+[ "$rc" = 1 ] || fail "--vlsm ends with $rc, not 1, for needs that do not fit"
 
 # Start it on a private X server and wait, at most 30 s, for the main window to be mapped.
 mkdir -p "$root/home" "$root/tmp" "$root/work" -m 700 "$root/run"
@@ -197,9 +219,16 @@ for _ in $(seq 100); do
 done
 grep -q . "$root/display" || fail "the X server did not start"
 export DISPLAY=":$(cat "$root/display")"
-title="青枢v$version"
+mainTitle="青枢v$version"
+title=$mainTitle
+# A plan for the program to open, and the title of the planner that shows it.
+planFile=$root/plan.qsplan
+printf '%s\n' '{"format": "qingshu-plan", "version": 1, "base": "192.168.10.0/24",' \
+    '"rows": [{"name": "销售部", "hosts": 50}, {"name": "人事部", "hosts": 20}]}' >"$planFile"
+chmod 644 "$planFile"
+planTitle="plan.qsplan - 可变长子网规划"
 # Starts the program by the given command in the given working directory and waits, at
-# most 30 s, for its main window to be mapped; then ends it.
+# most 30 s, for its window titled $title to be mapped; then ends it.
 expect_window() {
     local work=$1 shown=0
     shift
@@ -220,6 +249,10 @@ expect_window() {
 }
 expect_window "$root/work" env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=xcb HOME="$root/home" \
     TMPDIR="$root/tmp" XDG_RUNTIME_DIR="$root/run" LANG=C.UTF-8 "$binary"
+title=$planTitle
+expect_window "$root/work" env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=xcb HOME="$root/home" \
+    TMPDIR="$root/tmp" XDG_RUNTIME_DIR="$root/run" LANG=C.UTF-8 "$binary" "$planFile"
+title=$mainTitle
 
 # Install with apt and purge again: nothing of the package is left. Only as root and only
 # when no qingshu is installed, so that a user's own installation is never touched.
@@ -235,14 +268,24 @@ else
         || fail "apt did not install qingshu $version"
     files=$(dpkg -L qingshu)
     [ -x /usr/bin/qingshu ] || fail "apt installed no /usr/bin/qingshu"
-    # The installed program, started as an ordinary user (nobody) from the menu's command.
+    # The system's MIME database knows the plan file, and which entry opens it (the
+    # packages' triggers ran update-mime-database and update-desktop-database).
+    grep -qxF "50:$planType:*.qsplan" /usr/share/mime/globs2 || fail "the installed MIME database lacks *.qsplan"
+    grep -qE "^$planType=(.*;)?$id\.desktop;" /usr/share/applications/mimeinfo.cache \
+        || fail "the desktop's MIME cache does not open $planType with $id.desktop"
+    # The installed program, started as an ordinary user (nobody) from the menu's command,
+    # without a file and with one, as a double click gives it.
     user=$root/user
     mkdir -p "$user/home" "$user/tmp" "$user/work" -m 700 "$user/run"
     chown -R nobody "$user"
     chmod 755 "$root"
-    expect_window "$user/work" runuser -u nobody -- env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=xcb \
-        DISPLAY="$DISPLAY" HOME="$user/home" TMPDIR="$user/tmp" XDG_RUNTIME_DIR="$user/run" LANG=zh_CN.UTF-8 \
-        "$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)"
+    command=$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)
+    asUser=(runuser -u nobody -- env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY"
+        HOME="$user/home" TMPDIR="$user/tmp" XDG_RUNTIME_DIR="$user/run" LANG=zh_CN.UTF-8)
+    expect_window "$user/work" "${asUser[@]}" ${command% %f}
+    title=$planTitle
+    expect_window "$user/work" "${asUser[@]}" ${command% %f} "$planFile"
+    title=$mainTitle
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq qingshu >&2
     aptInstalled=
     status=$(dpkg-query -W -f='${Status}' qingshu 2>/dev/null || true)
@@ -252,7 +295,8 @@ else
         [ ! -e "$file" ] && [ ! -L "$file" ] || fail "apt purge left $file"
     done <<<"$files"
     [ ! -e /usr/share/doc/qingshu ] || fail "apt purge left /usr/share/doc/qingshu"
+    ! grep -qF "$planType" /usr/share/mime/globs2 || fail "apt purge left $planType in the MIME database"
     echo "check-package: apt installed $(basename "$deb") and purged it without a trace" >&2
 fi
 echo "check-package: $(basename "$deb") and $(basename "$dbgsym") are lintian clean, complete and hardened;" \
-    "its program shows \"$title\""
+    "its program shows \"$mainTitle\" and \"$planTitle\""

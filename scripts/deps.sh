@@ -15,7 +15,7 @@ packages+=(qt6-l10n-tools qt6-tools-dev)
 packages+=(libcurl4-openssl-dev)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
-    test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox zlib1g-dev)
+    test) packages+=(dpkg-dev file desktop-file-utils shared-mime-info appstream xvfb xauth x11-utils openbox zlib1g-dev)
         # The accessibility bus and a listener on it, as a screen reader has.
         packages+=(at-spi2-core dbus-x11 dbus-bin python3-pyatspi)
         # The package's check: Debian's policy checker, the hardening check, the manual page.

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "startup/language/language.h"
 #include "resources/texts.h"
+#include "startup/hostplancommand.h"
 
 #include <QList>
 #include <QString>
@@ -69,19 +70,37 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
 
 } // namespace
 
+namespace {
+
+// An option: a word from "-" on, before "--".
+template <typename Text>
+bool isOption(const Text &argument, bool optionsEnded)
+{
+    return !optionsEnded && argument.size() > 1 && argument.front() == '-';
+}
+
+} // namespace
+
 std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
 {
     bool help = false;
     bool version = false;
+    bool vlsm = false;
+    bool pointToPointLinks = false;
     bool optionsEnded = false;
+    QByteArrayList operands;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QByteArray &argument = arguments[i];
-        if (optionsEnded || !argument.startsWith('-') || argument == "-")
-            return refuse(T::UnexpectedArgument, argument);
-        if (argument == "--help")
+        if (!isOption(argument, optionsEnded))
+            operands.append(argument);
+        else if (argument == "--help")
             help = true;
         else if (argument == "--version")
             version = true;
+        else if (argument == "--vlsm")
+            vlsm = true;
+        else if (argument == "--p2p31")
+            pointToPointLinks = true;
         else if (argument == "--")
             optionsEnded = true;
         else if (argument == "--language" || argument.startsWith("--language=")) {
@@ -94,8 +113,31 @@ std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
     if (help)
         return EarlyExit { 0, forTerminal(T::Usage) + forTerminal(T::Help), {} };
     if (version)
-        return EarlyExit { 0, platform::toSystemCodePage(T::Version.toString().arg(Texts::Version::Number, Texts::Version::Build)), {} };
+        return EarlyExit { 0,
+            platform::toSystemCodePage(T::Version.toString().arg(Texts::Version::Number, Texts::Version::Build)), {} };
+    if (vlsm)
+        return answerHostPlan(operands, pointToPointLinks);
+    if (pointToPointLinks)
+        return refuse(T::OnlyWithVlsm, "--p2p31");
+    // One operand is a plan file for the planner.
+    if (operands.size() > 1)
+        return refuse(T::UnexpectedArgument, operands[1]);
     return std::nullopt;
+}
+
+QString planFileToOpen(const QStringList &arguments)
+{
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (!isOption(argument, optionsEnded))
+            return argument;
+        if (argument == QLatin1String("--"))
+            optionsEnded = true;
+        else if (argument == QLatin1String("--language"))
+            ++i; // its value, the next argument
+    }
+    return {};
 }
 
 std::optional<EarlyExit> answerCommandLine(int argc, const char *const argv[])

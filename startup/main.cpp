@@ -52,5 +52,8 @@ int main(int argc, char *argv[])
 
     SystemDesktop desktop;
     std::unique_ptr<MainWindow> mainWindow(startProgram(desktop));
+    const QString planFile = Startup::planFileToOpen(QApplication::arguments().mid(1));
+    if (!planFile.isEmpty())
+        mainWindow->openPlanFile(planFile);
     return QApplication::exec();
 }

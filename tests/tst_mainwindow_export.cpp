@@ -389,7 +389,7 @@ void TestForm1Export::refusedFolderOffersAnotherPlace()
 
     m_desktop.answerNextQuestion(accepted);
     if (accepted)
-        m_desktop.answerNextSaveLocation(chosenPath);
+        m_desktop.chooseNextFile(chosenPath);
     if (saved)
         m_desktop.answerNextQuestion(true);
     if (report)
@@ -399,12 +399,12 @@ void TestForm1Export::refusedFolderOffersAnotherPlace()
 
     QCOMPARE(m_desktop.texts(), texts);
     QCOMPARE(m_desktop.messages.constFirst().title, QStringLiteral("错误！"));
-    QCOMPARE(m_desktop.saveLocationRequests.size(), accepted ? 1 : 0);
+    QCOMPARE(m_desktop.fileRequests.size(), accepted ? 1 : 0);
     if (accepted) {
-        const SaveLocationRequest &request = m_desktop.saveLocationRequests.constFirst();
+        const FileRequest &request = m_desktop.fileRequests.constFirst();
         QCOMPARE(request.title, QStringLiteral("保存到其他位置"));
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(request.proposedPath, QDir(documents).filePath(report ? QStringLiteral("子网划分结果.txt") : TableName));
+        QCOMPARE(request.suggestedPath, QDir(documents).filePath(report ? QStringLiteral("子网划分结果.txt") : TableName));
         QCOMPARE(request.filter, report ? QStringLiteral("文本文件 (*.txt)") : QStringLiteral("CSV 文件 (*.csv)"));
     }
     QCOMPARE(m_desktop.openedFiles, saved ? QStringList { chosenPath } : QStringList());

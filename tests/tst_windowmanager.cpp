@@ -16,6 +16,7 @@
 #include "ui/kit/windowframe.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/planner/plannerwindow.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
 #include "ui/subnetlist/subnetfinddialog.h"
 #include "ui/subnetlist/subnetlistview.h"
@@ -152,6 +153,8 @@ QWidget *TestWindowManager::open(const QString &name)
         m_window = std::make_unique<BaseConverterWindow>(m_desktop);
     } else if (name == QLatin1String("frmAbout")) {
         m_window = std::make_unique<AboutBox>(m_desktop, m_checker);
+    } else if (name == QLatin1String("frmPlanner")) {
+        m_window = std::make_unique<PlannerWindow>(m_desktop);
     } else {
         m_window = std::make_unique<NewVersionPrompt>(m_desktop);
         centreOnScreen(m_window.get());
@@ -175,6 +178,7 @@ void TestWindowManager::windowsAskForTheirButtons_data()
     QTest::newRow("About box: neither, fixed in place, no taskbar button")
         << "frmAbout" << false << false << "_NET_WM_WINDOW_TYPE_UTILITY" << false;
     QTest::newRow("new-version prompt: neither") << "Form4" << false << true << "_NET_WM_WINDOW_TYPE_NORMAL" << true;
+    QTest::newRow("planner: minimize only") << "frmPlanner" << true << true << "_NET_WM_WINDOW_TYPE_NORMAL" << true;
 }
 
 void TestWindowManager::windowsAskForTheirButtons()
@@ -223,6 +227,7 @@ void TestWindowManager::windowsOpenOnTheScreen_data()
     QTest::newRow("base converter") << "Form3";
     QTest::newRow("About box") << "frmAbout";
     QTest::newRow("new-version prompt") << "Form4";
+    QTest::newRow("planner") << "frmPlanner";
 }
 
 // Centred on the screen's available area, title bar and frame included, and wholly on it;
@@ -358,12 +363,18 @@ void TestWindowManager::everyControlCanBeReached()
             && !qobject_cast<QLabel *>(control) && !qobject_cast<SubnetListView *>(control))
             continue;
         if (scroll) {
-            const QRect onPage(control->mapTo(scroll->widget(), QPoint()), control->size());
+            const QSize room = scroll->viewport()->size() - QSize(2, 2);
+            const QRect onPage(control->mapTo(scroll->widget(), QPoint()), control->size().boundedTo(room));
             scroll->ensureVisible(onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1, onPage.height() / 2 + 1);
         }
         const QRect place(control->mapTo(shown, QPoint()), control->size());
         const QRect seen = scroll ? QRect(scroll->viewport()->mapTo(shown, QPoint()), scroll->viewport()->size()) : shown->rect();
-        QVERIFY2(seen.contains(place),
+        // A control larger than the window shows its start and as much as the window holds.
+        const auto shownAlong = [](int start, int length, int seenStart, int seenLength) {
+            return start >= seenStart && (length > seenLength ? start < seenStart + seenLength : start + length <= seenStart + seenLength);
+        };
+        QVERIFY2(shownAlong(place.x(), place.width(), seen.x(), seen.width())
+                && shownAlong(place.y(), place.height(), seen.y(), seen.height()),
             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
                            .arg(control->objectName())
                            .arg(place.x())

@@ -449,39 +449,6 @@
 <context>
     <name>Texts::CommandLine</name>
     <message>
-        <source>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
-用法：qingshu [--help | --version] [--language zh_CN|zh_TW|en]
-</source>
-        <extracomment>The options and the language names stay as they are; each line ends with a line break.</extracomment>
-        <translation>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
-</translation>
-    </message>
-    <message>
-        <source>
-Plans classful IPv4 subnets, in a window in Chinese or English.
-主类IPv4子网划分工具（图形界面）。
-
-  --help     print this help and exit / 显示本帮助并退出
-  --version  print the version and exit / 显示版本并退出
-  --language zh_CN|zh_TW|en
-             the interface&apos;s language for this run / 本次运行的界面语言
-
-Started without options, it opens its main window. See man qingshu.
-不带选项启动时打开主窗口。详见 man qingshu。
-</source>
-        <extracomment>Printed after the usage lines by --help.</extracomment>
-        <translation>
-Plans classful IPv4 subnets, in a window in Chinese or English.
-
-  --help     print this help and exit
-  --version  print the version and exit
-  --language zh_CN|zh_TW|en
-             the interface&apos;s language for this run
-
-Started without options, it opens its main window. See man qingshu.
-</translation>
-    </message>
-    <message>
         <source>qingshu (青枢) %1 Build %2
 License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 </source>
@@ -513,6 +480,91 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
 </source>
         <translation>qingshu: Qingshu needs a graphical desktop, but no display could be opened.
 </translation>
+    </message>
+    <message>
+        <source>Usage: qingshu [--help | --version | PLAN-FILE] [--language zh_CN|zh_TW|en]
+       qingshu --vlsm [--p2p31] NETWORK NEED...
+用法：qingshu [--help | --version | 规划文件] [--language zh_CN|zh_TW|en]
+      qingshu --vlsm [--p2p31] 网络 需求...
+</source>
+        <extracomment>The options and the language names stay as they are; each line ends with a line break.</extracomment>
+        <translation>Usage: qingshu [--help | --version | PLAN-FILE] [--language zh_CN|zh_TW|en]
+       qingshu --vlsm [--p2p31] NETWORK NEED...
+</translation>
+    </message>
+    <message>
+        <source>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+主类IPv4子网划分工具（图形界面）。
+
+  --help     print this help and exit / 显示本帮助并退出
+  --version  print the version and exit / 显示版本并退出
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次运行的界面语言
+  PLAN-FILE  open a plan by hosts (.qsplan) / 打开可变长子网规划文件
+  --vlsm     plan subnets by hosts and print them as CSV, no window needed
+             按主机数规划子网并以CSV输出，无需图形界面
+             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
+             网络：a.b.c.d/长度 或 &quot;a.b.c.d 掩码&quot;；需求：主机数 或 名称=主机数
+  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
+             与 --vlsm 一起使用：一至两台主机的需求使用 /31
+
+--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
+command line. / --vlsm 规划成功时返回0，放不下时返回1，命令行有误时返回2。
+
+Started without options, it opens its main window. See man qingshu.
+不带选项启动时打开主窗口。详见 man qingshu。
+</source>
+        <extracomment>Printed after the usage lines by --help.</extracomment>
+        <translation>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+
+  --help     print this help and exit
+  --version  print the version and exit
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run
+  PLAN-FILE  open a plan by hosts (.qsplan)
+  --vlsm     plan subnets by hosts and print them as CSV, no window needed
+             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
+  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
+
+--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
+command line.
+
+Started without options, it opens its main window. See man qingshu.
+</translation>
+    </message>
+    <message>
+        <source>qingshu: only with --vlsm / 只能与 --vlsm 一起使用: </source>
+        <translation>qingshu: only with --vlsm: </translation>
+    </message>
+    <message>
+        <source>qingshu: --vlsm needs a network and at least one need / --vlsm 需要网络和至少一个需求</source>
+        <translation>qingshu: --vlsm needs a network and at least one need</translation>
+    </message>
+    <message>
+        <source>qingshu: not a network / 不是有效的网络: </source>
+        <translation>qingshu: not a network: </translation>
+    </message>
+    <message>
+        <source>qingshu: host bits set, the network is %1 / 主机位不全为0，网络应为 %1: </source>
+        <translation>qingshu: host bits set, the network is %1: </translation>
+    </message>
+    <message>
+        <source>qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 characters) / 不是有效的需求（主机数 或 名称=主机数，1到4294967294台主机，名称最多64个字符）: </source>
+        <translation>qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 characters): </translation>
+    </message>
+    <message>
+        <source>qingshu: more than %1 needs / 需求超过%1个</source>
+        <translation>qingshu: more than %1 needs</translation>
+    </message>
+    <message>
+        <source>qingshu: %1 cannot hold the needs: need %2 (%3) finds no room for its /%4; %5 addresses are needed, %6 available, %7 missing / 基础网络 %1 放不下全部需求：第%2个需求（%3）分不到 /%4；共需%5个地址，只有%6个，还缺%7个</source>
+        <translation>qingshu: %1 cannot hold the needs: need %2 (%3) finds no room for its /%4; %5 addresses are needed, %6 available, %7 missing</translation>
+    </message>
+    <message>
+        <source> (a /%1 would hold them / 至少需要 /%1)</source>
+        <translation> (a /%1 would hold them)</translation>
     </message>
 </context>
 <context>
@@ -774,6 +826,479 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
     </message>
 </context>
 <context>
+    <name>Texts::PlanReport</name>
+    <message>
+        <source>可变长子网规划</source>
+        <translation>Plan by hosts (VLSM)</translation>
+    </message>
+    <message>
+        <source>基础网络：</source>
+        <translation>Base network: </translation>
+    </message>
+    <message>
+        <source>（%1个地址）</source>
+        <translation> (%1 addresses)</translation>
+    </message>
+    <message>
+        <source>两台主机的需求使用/31（点对点链路）：</source>
+        <translation>Two-host needs take a /31 (point-to-point links): </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>子网数：</source>
+        <translation>Subnets: </translation>
+    </message>
+    <message>
+        <source>已用地址：</source>
+        <translation>Addresses used: </translation>
+    </message>
+    <message>
+        <source>未用地址：</source>
+        <translation>Addresses unused: </translation>
+    </message>
+    <message>
+        <source>使用率：</source>
+        <translation>Share used: </translation>
+    </message>
+    <message>
+        <source>以下是所有子网:</source>
+        <translation>All subnets:</translation>
+    </message>
+    <message>
+        <source>未使用的地址块:</source>
+        <translation>Unused blocks:</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::PlanTable</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>需要主机数</source>
+        <translation>Hosts needed</translation>
+    </message>
+    <message>
+        <source>可用主机数</source>
+        <translation>Hosts available</translation>
+    </message>
+    <message>
+        <source>网络地址</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>前缀长度</source>
+        <translation>Prefix length</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>第一个可用地址</source>
+        <translation>First usable</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址</source>
+        <translation>Last usable</translation>
+    </message>
+    <message>
+        <source>广播地址</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <source>剩余主机数</source>
+        <translation>Spare hosts</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>（未使用）</source>
+        <translation>(unused)</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Planner</name>
+    <message>
+        <source>可变长子网规划</source>
+        <translation>Plan by hosts (VLSM)</translation>
+    </message>
+    <message>
+        <source>%1 - 可变长子网规划</source>
+        <translation>%1 - Plan by hosts (VLSM)</translation>
+    </message>
+    <message>
+        <source>错误！</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>请输入基础网络，如 192.168.10.0/24 或 192.168.10.0 255.255.255.0！</source>
+        <translation>Enter the base network, such as 192.168.10.0/24 or 192.168.10.0 255.255.255.0!</translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的网络！请输入如 192.168.10.0/24 或 192.168.10.0 255.255.255.0 的网络。</source>
+        <translation>“%1” is not a network! Enter one such as 192.168.10.0/24 or 192.168.10.0 255.255.255.0.</translation>
+    </message>
+    <message>
+        <source>%1 的主机位不全为0，不是网络地址。是否改用它所在的网络 %2？</source>
+        <translation>%1 has host bits set, so it is not a network address. Use the network it lies in, %2, instead?</translation>
+    </message>
+    <message>
+        <source>请至少添加一行主机需求！</source>
+        <translation>Add at least one row of needs!</translation>
+    </message>
+    <message>
+        <source>第%1行</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>第%1行（%2）</source>
+        <translation>Row %1 (%2)</translation>
+    </message>
+    <message>
+        <source>粘贴内容的第%1行</source>
+        <translation>Line %1 of the pasted text</translation>
+    </message>
+    <message>
+        <source>%1的名称过长，最多%2个字符！</source>
+        <translation>The name of %1 is too long; at most %2 characters!</translation>
+    </message>
+    <message>
+        <source>%1的名称含有制表符、换行符等控制字符！</source>
+        <translation>The name of %1 holds a tab, a line break or another control character!</translation>
+    </message>
+    <message>
+        <source>%1的备注过长，最多%2个字符！</source>
+        <translation>The note of %1 is too long; at most %2 characters!</translation>
+    </message>
+    <message>
+        <source>%1的备注含有制表符、换行符等控制字符！</source>
+        <translation>The note of %1 holds a tab, a line break or another control character!</translation>
+    </message>
+    <message>
+        <source>%1：请输入需要的主机数！</source>
+        <translation>%1: enter the hosts needed!</translation>
+    </message>
+    <message>
+        <source>%1的主机数“%2”不是整数！请输入1到%3之间的整数。</source>
+        <translation>The hosts of %1, “%2”, are not a whole number! Enter a whole number from 1 to %3.</translation>
+    </message>
+    <message>
+        <source>%1的主机数为0！请输入1到%2之间的整数。</source>
+        <translation>The hosts of %1 are 0! Enter a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1的主机数“%2”超出范围！请输入1到%3之间的整数。</source>
+        <translation>The hosts of %1, “%2”, are out of range! Enter a whole number from 1 to %3.</translation>
+    </message>
+    <message>
+        <source>%1需要%2台主机，超过了基础网络 %3 最多能容纳的%4台！</source>
+        <translation>%1 needs %2 hosts, more than the %4 the base network %3 can hold!</translation>
+    </message>
+    <message>
+        <source>基础网络 %1 放不下全部需求：按从大到小的顺序分配时，%2需要的 /%3（%4个地址）已没有空间。全部需求共需%5个地址，基础网络只有%6个，还缺%7个地址。</source>
+        <translation>The base network %1 cannot hold all the needs: placed largest first, the /%3 (%4 addresses) of %2 finds no room. All the needs take %5 addresses, the base network has %6, %7 addresses are missing.</translation>
+    </message>
+    <message>
+        <source>至少需要一个 /%1 的网络。</source>
+        <translation>A /%1 network at least would hold them.</translation>
+    </message>
+    <message>
+        <source>主机需求最多%1行！</source>
+        <translation>At most %1 rows of needs!</translation>
+    </message>
+    <message>
+        <source>%1应为“名称&lt;Tab&gt;主机数”或“名称&lt;Tab&gt;主机数&lt;Tab&gt;备注”！</source>
+        <translation>%1 should be “name&lt;Tab&gt;hosts” or “name&lt;Tab&gt;hosts&lt;Tab&gt;note”!</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的文字！</source>
+        <translation>The clipboard holds no text to paste!</translation>
+    </message>
+    <message>
+        <source>剪贴板中的文字过多（最多%1个字符），未粘贴！</source>
+        <translation>The clipboard holds too much text (at most %1 characters); nothing was pasted!</translation>
+    </message>
+    <message>
+        <source>已用地址：%1&#x3000;未用地址：%2&#x3000;使用率：%3%</source>
+        <translation>Used: %1   Unused: %2   Share used: %3%</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>暂无规划结果可复制！</source>
+        <translation>There is no plan to copy yet!</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板！</source>
+        <translation>Copied to the clipboard!</translation>
+    </message>
+    <message>
+        <source>暂无规划结果可保存！</source>
+        <translation>There is no plan to save yet!</translation>
+    </message>
+    <message>
+        <source>规划已修改但尚未保存。关闭后所做的修改将丢失，是否仍要关闭？</source>
+        <translation>The plan has changed and is not saved. Closing loses the changes. Close anyway?</translation>
+    </message>
+    <message>
+        <source>规划已修改但尚未保存。打开其他规划后所做的修改将丢失，是否继续？</source>
+        <translation>The plan has changed and is not saved. Opening another plan loses the changes. Go on?</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>主机数</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>添加行(&amp;A)</source>
+        <translation>&amp;Add row</translation>
+    </message>
+    <message>
+        <source>删除行(&amp;D)</source>
+        <translation>&amp;Delete rows</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下移(&amp;N)</source>
+        <translation>Move dow&amp;n</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>需要主机数</source>
+        <translation>Hosts needed</translation>
+    </message>
+    <message>
+        <source>可用主机数</source>
+        <translation>Hosts available</translation>
+    </message>
+    <message>
+        <source>网络地址/前缀</source>
+        <translation>Network/prefix</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>第一个可用地址</source>
+        <translation>First usable</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址</source>
+        <translation>Last usable</translation>
+    </message>
+    <message>
+        <source>广播地址</source>
+        <translation>Broadcast</translation>
+    </message>
+    <message>
+        <source>剩余主机数</source>
+        <translation>Spare hosts</translation>
+    </message>
+    <message>
+        <source>复制结果(&amp;C)</source>
+        <translation>&amp;Copy result</translation>
+    </message>
+    <message>
+        <source>保存报告(&amp;T)...</source>
+        <translation>Save repor&amp;t...</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)...</source>
+        <translation>&amp;Export table...</translation>
+    </message>
+    <message>
+        <source>打开规划</source>
+        <translation>Open plan</translation>
+    </message>
+    <message>
+        <source>保存规划</source>
+        <translation>Save plan</translation>
+    </message>
+    <message>
+        <source>保存规划报告</source>
+        <translation>Save plan report</translation>
+    </message>
+    <message>
+        <source>导出表格</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>青枢规划文件 (*.qsplan)</source>
+        <translation>Qingshu plan files (*.qsplan)</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>子网规划.qsplan</source>
+        <translation>Subnet plan.qsplan</translation>
+    </message>
+    <message>
+        <source>子网规划.txt</source>
+        <translation>Subnet plan by hosts.txt</translation>
+    </message>
+    <message>
+        <source>子网规划.csv</source>
+        <translation>Subnet plan by hosts.csv</translation>
+    </message>
+    <message>
+        <source>规划报告已保存到%1，是否查看？</source>
+        <translation>The plan report was saved as %1. Open it?</translation>
+    </message>
+    <message>
+        <source>表格已保存到%1，是否查看？</source>
+        <translation>The table was saved as %1. Open it?</translation>
+    </message>
+    <message>
+        <source>无法启动程序查看%1！</source>
+        <translation>No program could be started to show %1!</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是只读文件，不能替换。</source>
+        <translation>Saving failed! %1 is read-only and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在%1所在的文件夹中创建文件，该文件夹可能不允许写入。</source>
+        <translation>Saving failed! No file can be made in the folder of %1; it may not allow writing.</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；原有的%1未被改动。</source>
+        <translation>Saving failed! Writing the file went wrong, the disk may be full; the previous %1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；%1可能已不完整。</source>
+        <translation>Saving failed! Writing the file went wrong, the disk may be full; %1 may be incomplete.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是一个文件夹，不能用文件替换。</source>
+        <translation>Saving failed! %1 is a folder and cannot be replaced by a file.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1不是普通文件，不能替换。</source>
+        <translation>Saving failed! %1 is not a regular file and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是其他用户建立的链接，为安全起见不沿链接保存。</source>
+        <translation>Saving failed! %1 is a link made by another user, which is not followed, to be safe.</translation>
+    </message>
+    <message>
+        <source>保存失败！%1所在的文件夹已不存在（可能已被删除）。</source>
+        <translation>Saving failed! The folder of %1 no longer exists (it may have been deleted).</translation>
+    </message>
+    <message>
+        <source>规划过大（%1字节），超过了规划文件的上限%2字节，无法保存！请减少行数或缩短备注。</source>
+        <translation>The plan is too large (%1 bytes), over the plan file&apos;s limit of %2 bytes, and cannot be saved! Use fewer rows or shorter notes.</translation>
+    </message>
+    <message>
+        <source>当前的规划未作改动。</source>
+        <translation>The plan shown is unchanged.</translation>
+    </message>
+    <message>
+        <source>无法打开%1！文件可能不存在或没有读取权限。</source>
+        <translation>%1 cannot be opened! It may not exist, or may not be readable.</translation>
+    </message>
+    <message>
+        <source>%1不是普通文件，不能作为规划文件打开！</source>
+        <translation>%1 is not a regular file and cannot be opened as a plan file!</translation>
+    </message>
+    <message>
+        <source>%1过大，规划文件最大为%2字节，未打开！</source>
+        <translation>%1 is too large; a plan file has at most %2 bytes. It was not opened!</translation>
+    </message>
+    <message>
+        <source>%1不是青枢的规划文件！</source>
+        <translation>%1 is not a Qingshu plan file!</translation>
+    </message>
+    <message>
+        <source>%1已损坏（第%2行有错误），无法打开！</source>
+        <translation>%1 is damaged (an error on line %2) and cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1已损坏，无法打开！</source>
+        <translation>%1 is damaged and cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1不完整（在第%2行意外结束），可能未完整保存，无法打开！</source>
+        <translation>%1 is incomplete (it ends early, on line %2), perhaps not saved in full, and cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1由较新版本的青枢保存（规划文件格式版本%2），本版本只能打开格式版本%3及以前的文件。请更新青枢后再打开。</source>
+        <translation>%1 was saved by a newer Qingshu (plan file format %2); this version opens formats up to %3 only. Update Qingshu, then open it again.</translation>
+    </message>
+    <message>
+        <source>%1中的主机需求超过%2行，无法打开！</source>
+        <translation>%1 holds more than %2 rows of needs and cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1中的基础网络不是有效的网络地址，无法打开！</source>
+        <translation>The base network in %1 is not a network address; it cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1中第%2行的名称过长（最多%3个字符）或含有控制字符，无法打开！</source>
+        <translation>The name on row %2 of %1 is too long (at most %3 characters) or holds control characters; it cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1中第%2行的备注过长（最多%3个字符）或含有控制字符，无法打开！</source>
+        <translation>The note on row %2 of %1 is too long (at most %3 characters) or holds control characters; it cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1中第%2行的主机数超出范围（应为1到%3之间的整数），无法打开！</source>
+        <translation>The hosts on row %2 of %1 are out of range (a whole number from 1 to %3); it cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1中第%2行缺少主机数，无法打开！</source>
+        <translation>Row %2 of %1 has no hosts; it cannot be opened!</translation>
+    </message>
+    <message>
+        <source>%1中缺少基础网络或主机需求，无法打开！</source>
+        <translation>%1 lacks the base network or the needs; it cannot be opened!</translation>
+    </message>
+</context>
+<context>
     <name>Texts::Report</name>
     <message>
         <source>子网划分结果.txt</source>
@@ -883,6 +1408,10 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
         <source>请输入IP地址（如 192.168.1.10）或子网序号（如 3）！</source>
         <translation>Please enter an IP address (such as 192.168.1.10) or a subnet number (such as 3)!</translation>
     </message>
+    <message>
+        <source>按主机数规划…</source>
+        <translation>Plan by hosts…</translation>
+    </message>
 </context>
 <context>
     <name>Texts::Table</name>
@@ -955,6 +1484,101 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlanner</name>
+    <message>
+        <source>可变长子网规划</source>
+        <translation>Plan by hosts (VLSM)</translation>
+    </message>
+    <message>
+        <source>基础网络(&amp;B)：</source>
+        <translation>&amp;Base network:</translation>
+    </message>
+    <message>
+        <source>基础网络</source>
+        <translation>Base network</translation>
+    </message>
+    <message>
+        <source>如 192.168.10.0/24</source>
+        <translation>such as 192.168.10.0/24</translation>
+    </message>
+    <message>
+        <source>两台主机的需求使用 /31（点对点链路）(&amp;L)</source>
+        <translation>Two-host needs take a /31 (point-to-point &amp;links)</translation>
+    </message>
+    <message>
+        <source>主机需求(&amp;N)：名称、主机数和备注，可从电子表格粘贴</source>
+        <translation>&amp;Needs: name, hosts and note; paste them from a spreadsheet</translation>
+    </message>
+    <message>
+        <source>主机需求</source>
+        <translation>Needs</translation>
+    </message>
+    <message>
+        <source>添加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下移(&amp;W)</source>
+        <translation>Do&amp;wn</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;V)</source>
+        <translation>Paste (&amp;V)</translation>
+    </message>
+    <message>
+        <source>规划(&amp;P)</source>
+        <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>规划结果(&amp;R)：</source>
+        <translation>&amp;Result:</translation>
+    </message>
+    <message>
+        <source>规划结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>未使用的地址块(&amp;K)：</source>
+        <translation>Unused bloc&amp;ks:</translation>
+    </message>
+    <message>
+        <source>未使用的地址块</source>
+        <translation>Unused blocks</translation>
+    </message>
+    <message>
+        <source>打开规划(&amp;O)...</source>
+        <translation>&amp;Open plan...</translation>
+    </message>
+    <message>
+        <source>保存规划(&amp;S)...</source>
+        <translation>&amp;Save plan...</translation>
+    </message>
+    <message>
+        <source>复制结果(&amp;C)</source>
+        <translation>&amp;Copy result</translation>
+    </message>
+    <message>
+        <source>保存报告(&amp;T)...</source>
+        <translation>Save repor&amp;t...</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)...</source>
+        <translation>&amp;Export table...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

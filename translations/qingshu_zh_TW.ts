@@ -449,42 +449,6 @@
 <context>
     <name>Texts::CommandLine</name>
     <message>
-        <source>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
-用法：qingshu [--help | --version] [--language zh_CN|zh_TW|en]
-</source>
-        <extracomment>The options and the language names stay as they are; each line ends with a line break.</extracomment>
-        <translation>Usage: qingshu [--help | --version] [--language zh_CN|zh_TW|en]
-用法：qingshu [--help | --version] [--language zh_CN|zh_TW|en]
-</translation>
-    </message>
-    <message>
-        <source>
-Plans classful IPv4 subnets, in a window in Chinese or English.
-主类IPv4子网划分工具（图形界面）。
-
-  --help     print this help and exit / 显示本帮助并退出
-  --version  print the version and exit / 显示版本并退出
-  --language zh_CN|zh_TW|en
-             the interface&apos;s language for this run / 本次运行的界面语言
-
-Started without options, it opens its main window. See man qingshu.
-不带选项启动时打开主窗口。详见 man qingshu。
-</source>
-        <extracomment>Printed after the usage lines by --help.</extracomment>
-        <translation>
-Plans classful IPv4 subnets, in a window in Chinese or English.
-分級式IPv4子網路切割工具（圖形介面）。
-
-  --help     print this help and exit / 顯示本說明並結束
-  --version  print the version and exit / 顯示版本並結束
-  --language zh_CN|zh_TW|en
-             the interface&apos;s language for this run / 本次執行的介面語言
-
-Started without options, it opens its main window. See man qingshu.
-不加選項啟動時開啟主視窗。詳見 man qingshu。
-</translation>
-    </message>
-    <message>
         <source>qingshu (青枢) %1 Build %2
 License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 </source>
@@ -516,6 +480,98 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
 </source>
         <translation>qingshu: 青樞需要圖形桌面，但無法開啟顯示器。/ qingshu needs a graphical desktop, but no display could be opened.
 </translation>
+    </message>
+    <message>
+        <source>Usage: qingshu [--help | --version | PLAN-FILE] [--language zh_CN|zh_TW|en]
+       qingshu --vlsm [--p2p31] NETWORK NEED...
+用法：qingshu [--help | --version | 规划文件] [--language zh_CN|zh_TW|en]
+      qingshu --vlsm [--p2p31] 网络 需求...
+</source>
+        <extracomment>The options and the language names stay as they are; each line ends with a line break.</extracomment>
+        <translation>Usage: qingshu [--help | --version | PLAN-FILE] [--language zh_CN|zh_TW|en]
+       qingshu --vlsm [--p2p31] NETWORK NEED...
+用法：qingshu [--help | --version | 規劃檔案] [--language zh_CN|zh_TW|en]
+      qingshu --vlsm [--p2p31] 網路 需求...
+</translation>
+    </message>
+    <message>
+        <source>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+主类IPv4子网划分工具（图形界面）。
+
+  --help     print this help and exit / 显示本帮助并退出
+  --version  print the version and exit / 显示版本并退出
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次运行的界面语言
+  PLAN-FILE  open a plan by hosts (.qsplan) / 打开可变长子网规划文件
+  --vlsm     plan subnets by hosts and print them as CSV, no window needed
+             按主机数规划子网并以CSV输出，无需图形界面
+             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
+             网络：a.b.c.d/长度 或 &quot;a.b.c.d 掩码&quot;；需求：主机数 或 名称=主机数
+  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
+             与 --vlsm 一起使用：一至两台主机的需求使用 /31
+
+--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
+command line. / --vlsm 规划成功时返回0，放不下时返回1，命令行有误时返回2。
+
+Started without options, it opens its main window. See man qingshu.
+不带选项启动时打开主窗口。详见 man qingshu。
+</source>
+        <extracomment>Printed after the usage lines by --help.</extracomment>
+        <translation>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+分級式IPv4子網路切割工具（圖形介面）。
+
+  --help     print this help and exit / 顯示本說明並結束
+  --version  print the version and exit / 顯示版本並結束
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次執行的介面語言
+  PLAN-FILE  open a plan by hosts (.qsplan) / 開啟可變長度子網路規劃檔案
+  --vlsm     plan subnets by hosts and print them as CSV, no window needed
+             依主機數規劃子網路並以CSV輸出，不需圖形介面
+             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
+             網路：a.b.c.d/長度 或 &quot;a.b.c.d 遮罩&quot;；需求：主機數 或 名稱=主機數
+  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
+             與 --vlsm 一起使用：一至兩台主機的需求使用 /31
+
+--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
+command line. / --vlsm 規劃成功時傳回0，放不下時傳回1，命令列有誤時傳回2。
+
+Started without options, it opens its main window. See man qingshu.
+不加選項啟動時開啟主視窗。詳見 man qingshu。
+</translation>
+    </message>
+    <message>
+        <source>qingshu: only with --vlsm / 只能与 --vlsm 一起使用: </source>
+        <translation>qingshu: only with --vlsm / 只能與 --vlsm 一起使用: </translation>
+    </message>
+    <message>
+        <source>qingshu: --vlsm needs a network and at least one need / --vlsm 需要网络和至少一个需求</source>
+        <translation>qingshu: --vlsm needs a network and at least one need / --vlsm 需要網路和至少一個需求</translation>
+    </message>
+    <message>
+        <source>qingshu: not a network / 不是有效的网络: </source>
+        <translation>qingshu: not a network / 不是有效的網路: </translation>
+    </message>
+    <message>
+        <source>qingshu: host bits set, the network is %1 / 主机位不全为0，网络应为 %1: </source>
+        <translation>qingshu: host bits set, the network is %1 / 主機位元不全為0，網路應為 %1: </translation>
+    </message>
+    <message>
+        <source>qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 characters) / 不是有效的需求（主机数 或 名称=主机数，1到4294967294台主机，名称最多64个字符）: </source>
+        <translation>qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 characters) / 不是有效的需求（主機數 或 名稱=主機數，1到4294967294台主機，名稱最多64個字元）: </translation>
+    </message>
+    <message>
+        <source>qingshu: more than %1 needs / 需求超过%1个</source>
+        <translation>qingshu: more than %1 needs / 需求超過%1個</translation>
+    </message>
+    <message>
+        <source>qingshu: %1 cannot hold the needs: need %2 (%3) finds no room for its /%4; %5 addresses are needed, %6 available, %7 missing / 基础网络 %1 放不下全部需求：第%2个需求（%3）分不到 /%4；共需%5个地址，只有%6个，还缺%7个</source>
+        <translation>qingshu: %1 cannot hold the needs: need %2 (%3) finds no room for its /%4; %5 addresses are needed, %6 available, %7 missing / 基礎網路 %1 放不下全部需求：第%2個需求（%3）分不到 /%4；共需%5個位址，只有%6個，還缺%7個</translation>
+    </message>
+    <message>
+        <source> (a /%1 would hold them / 至少需要 /%1)</source>
+        <translation> (a /%1 would hold them / 至少需要 /%1)</translation>
     </message>
 </context>
 <context>
@@ -777,6 +833,479 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
     </message>
 </context>
 <context>
+    <name>Texts::PlanReport</name>
+    <message>
+        <source>可变长子网规划</source>
+        <translation>可變長度子網路規劃</translation>
+    </message>
+    <message>
+        <source>基础网络：</source>
+        <translation>基礎網路：</translation>
+    </message>
+    <message>
+        <source>（%1个地址）</source>
+        <translation>（%1個位址）</translation>
+    </message>
+    <message>
+        <source>两台主机的需求使用/31（点对点链路）：</source>
+        <translation>兩台主機的需求使用/31（點對點連結）：</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>子网数：</source>
+        <translation>子網路數：</translation>
+    </message>
+    <message>
+        <source>已用地址：</source>
+        <translation>已用位址：</translation>
+    </message>
+    <message>
+        <source>未用地址：</source>
+        <translation>未用位址：</translation>
+    </message>
+    <message>
+        <source>使用率：</source>
+        <translation>使用率：</translation>
+    </message>
+    <message>
+        <source>以下是所有子网:</source>
+        <translation>以下是所有子網路:</translation>
+    </message>
+    <message>
+        <source>未使用的地址块:</source>
+        <translation>未使用的位址區塊:</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>（無）</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::PlanTable</name>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>需要主机数</source>
+        <translation>需要主機數</translation>
+    </message>
+    <message>
+        <source>可用主机数</source>
+        <translation>可用主機數</translation>
+    </message>
+    <message>
+        <source>网络地址</source>
+        <translation>網路位址</translation>
+    </message>
+    <message>
+        <source>前缀长度</source>
+        <translation>首碼長度</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>子網路遮罩</translation>
+    </message>
+    <message>
+        <source>第一个可用地址</source>
+        <translation>第一個可用位址</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址</source>
+        <translation>最後一個可用位址</translation>
+    </message>
+    <message>
+        <source>广播地址</source>
+        <translation>廣播位址</translation>
+    </message>
+    <message>
+        <source>剩余主机数</source>
+        <translation>剩餘主機數</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>（未使用）</source>
+        <translation>（未使用）</translation>
+    </message>
+</context>
+<context>
+    <name>Texts::Planner</name>
+    <message>
+        <source>可变长子网规划</source>
+        <translation>可變長度子網路規劃</translation>
+    </message>
+    <message>
+        <source>%1 - 可变长子网规划</source>
+        <translation>%1 - 可變長度子網路規劃</translation>
+    </message>
+    <message>
+        <source>错误！</source>
+        <translation>錯誤！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>请输入基础网络，如 192.168.10.0/24 或 192.168.10.0 255.255.255.0！</source>
+        <translation>請輸入基礎網路，如 192.168.10.0/24 或 192.168.10.0 255.255.255.0！</translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的网络！请输入如 192.168.10.0/24 或 192.168.10.0 255.255.255.0 的网络。</source>
+        <translation>「%1」不是有效的網路！請輸入如 192.168.10.0/24 或 192.168.10.0 255.255.255.0 的網路。</translation>
+    </message>
+    <message>
+        <source>%1 的主机位不全为0，不是网络地址。是否改用它所在的网络 %2？</source>
+        <translation>%1 的主機位元不全為0，不是網路位址。是否改用它所在的網路 %2？</translation>
+    </message>
+    <message>
+        <source>请至少添加一行主机需求！</source>
+        <translation>請至少新增一列主機需求！</translation>
+    </message>
+    <message>
+        <source>第%1行</source>
+        <translation>第%1列</translation>
+    </message>
+    <message>
+        <source>第%1行（%2）</source>
+        <translation>第%1列（%2）</translation>
+    </message>
+    <message>
+        <source>粘贴内容的第%1行</source>
+        <translation>貼上內容的第%1行</translation>
+    </message>
+    <message>
+        <source>%1的名称过长，最多%2个字符！</source>
+        <translation>%1的名稱過長，最多%2個字元！</translation>
+    </message>
+    <message>
+        <source>%1的名称含有制表符、换行符等控制字符！</source>
+        <translation>%1的名稱含有定位字元、換行字元等控制字元！</translation>
+    </message>
+    <message>
+        <source>%1的备注过长，最多%2个字符！</source>
+        <translation>%1的備註過長，最多%2個字元！</translation>
+    </message>
+    <message>
+        <source>%1的备注含有制表符、换行符等控制字符！</source>
+        <translation>%1的備註含有定位字元、換行字元等控制字元！</translation>
+    </message>
+    <message>
+        <source>%1：请输入需要的主机数！</source>
+        <translation>%1：請輸入需要的主機數！</translation>
+    </message>
+    <message>
+        <source>%1的主机数“%2”不是整数！请输入1到%3之间的整数。</source>
+        <translation>%1的主機數「%2」不是整數！請輸入1到%3之間的整數。</translation>
+    </message>
+    <message>
+        <source>%1的主机数为0！请输入1到%2之间的整数。</source>
+        <translation>%1的主機數為0！請輸入1到%2之間的整數。</translation>
+    </message>
+    <message>
+        <source>%1的主机数“%2”超出范围！请输入1到%3之间的整数。</source>
+        <translation>%1的主機數「%2」超出範圍！請輸入1到%3之間的整數。</translation>
+    </message>
+    <message>
+        <source>%1需要%2台主机，超过了基础网络 %3 最多能容纳的%4台！</source>
+        <translation>%1需要%2台主機，超過了基礎網路 %3 最多能容納的%4台！</translation>
+    </message>
+    <message>
+        <source>基础网络 %1 放不下全部需求：按从大到小的顺序分配时，%2需要的 /%3（%4个地址）已没有空间。全部需求共需%5个地址，基础网络只有%6个，还缺%7个地址。</source>
+        <translation>基礎網路 %1 放不下全部需求：依從大到小的順序分配時，%2需要的 /%3（%4個位址）已沒有空間。全部需求共需%5個位址，基礎網路只有%6個，還缺%7個位址。</translation>
+    </message>
+    <message>
+        <source>至少需要一个 /%1 的网络。</source>
+        <translation>至少需要一個 /%1 的網路。</translation>
+    </message>
+    <message>
+        <source>主机需求最多%1行！</source>
+        <translation>主機需求最多%1列！</translation>
+    </message>
+    <message>
+        <source>%1应为“名称&lt;Tab&gt;主机数”或“名称&lt;Tab&gt;主机数&lt;Tab&gt;备注”！</source>
+        <translation>%1應為「名稱&lt;Tab&gt;主機數」或「名稱&lt;Tab&gt;主機數&lt;Tab&gt;備註」！</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的文字！</source>
+        <translation>剪貼簿中沒有可貼上的文字！</translation>
+    </message>
+    <message>
+        <source>剪贴板中的文字过多（最多%1个字符），未粘贴！</source>
+        <translation>剪貼簿中的文字過多（最多%1個字元），未貼上！</translation>
+    </message>
+    <message>
+        <source>已用地址：%1&#x3000;未用地址：%2&#x3000;使用率：%3%</source>
+        <translation>已用位址：%1　未用位址：%2　使用率：%3%</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>暂无规划结果可复制！</source>
+        <translation>目前沒有規劃結果可複製！</translation>
+    </message>
+    <message>
+        <source>已复制到剪贴板！</source>
+        <translation>已複製到剪貼簿！</translation>
+    </message>
+    <message>
+        <source>暂无规划结果可保存！</source>
+        <translation>目前沒有規劃結果可儲存！</translation>
+    </message>
+    <message>
+        <source>规划已修改但尚未保存。关闭后所做的修改将丢失，是否仍要关闭？</source>
+        <translation>規劃已修改但尚未儲存。關閉後所做的修改將遺失，是否仍要關閉？</translation>
+    </message>
+    <message>
+        <source>规划已修改但尚未保存。打开其他规划后所做的修改将丢失，是否继续？</source>
+        <translation>規劃已修改但尚未儲存。開啟其他規劃後所做的修改將遺失，是否繼續？</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>主机数</source>
+        <translation>主機數</translation>
+    </message>
+    <message>
+        <source>备注</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>添加行(&amp;A)</source>
+        <translation>新增列(&amp;A)</translation>
+    </message>
+    <message>
+        <source>删除行(&amp;D)</source>
+        <translation>刪除列(&amp;D)</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>下移(&amp;N)</source>
+        <translation>下移(&amp;N)</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>貼上(&amp;P)</translation>
+    </message>
+    <message>
+        <source>需要主机数</source>
+        <translation>需要主機數</translation>
+    </message>
+    <message>
+        <source>可用主机数</source>
+        <translation>可用主機數</translation>
+    </message>
+    <message>
+        <source>网络地址/前缀</source>
+        <translation>網路位址/首碼</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>子網路遮罩</translation>
+    </message>
+    <message>
+        <source>第一个可用地址</source>
+        <translation>第一個可用位址</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址</source>
+        <translation>最後一個可用位址</translation>
+    </message>
+    <message>
+        <source>广播地址</source>
+        <translation>廣播位址</translation>
+    </message>
+    <message>
+        <source>剩余主机数</source>
+        <translation>剩餘主機數</translation>
+    </message>
+    <message>
+        <source>复制结果(&amp;C)</source>
+        <translation>複製結果(&amp;C)</translation>
+    </message>
+    <message>
+        <source>保存报告(&amp;T)...</source>
+        <translation>儲存報告(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)...</source>
+        <translation>匯出表格(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>打开规划</source>
+        <translation>開啟規劃</translation>
+    </message>
+    <message>
+        <source>保存规划</source>
+        <translation>儲存規劃</translation>
+    </message>
+    <message>
+        <source>保存规划报告</source>
+        <translation>儲存規劃報告</translation>
+    </message>
+    <message>
+        <source>导出表格</source>
+        <translation>匯出表格</translation>
+    </message>
+    <message>
+        <source>青枢规划文件 (*.qsplan)</source>
+        <translation>青樞規劃檔案 (*.qsplan)</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>文字檔案 (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV 表格 (*.csv)</translation>
+    </message>
+    <message>
+        <source>子网规划.qsplan</source>
+        <translation>子網路規劃.qsplan</translation>
+    </message>
+    <message>
+        <source>子网规划.txt</source>
+        <translation>子網路規劃.txt</translation>
+    </message>
+    <message>
+        <source>子网规划.csv</source>
+        <translation>子網路規劃.csv</translation>
+    </message>
+    <message>
+        <source>规划报告已保存到%1，是否查看？</source>
+        <translation>規劃報告已儲存到%1，是否檢視？</translation>
+    </message>
+    <message>
+        <source>表格已保存到%1，是否查看？</source>
+        <translation>表格已儲存到%1，是否檢視？</translation>
+    </message>
+    <message>
+        <source>无法启动程序查看%1！</source>
+        <translation>無法啟動程式檢視%1！</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是只读文件，不能替换。</source>
+        <translation>儲存失敗！%1是唯讀檔案，無法取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！无法在%1所在的文件夹中创建文件，该文件夹可能不允许写入。</source>
+        <translation>儲存失敗！無法在%1所在的資料夾中建立檔案，該資料夾可能不允許寫入。</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；原有的%1未被改动。</source>
+        <translation>儲存失敗！寫入檔案時發生錯誤，磁碟可能已滿；原有的%1未被變更。</translation>
+    </message>
+    <message>
+        <source>保存失败！写入文件时出错，磁盘可能已满；%1可能已不完整。</source>
+        <translation>儲存失敗！寫入檔案時發生錯誤，磁碟可能已滿；%1可能已不完整。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是一个文件夹，不能用文件替换。</source>
+        <translation>儲存失敗！%1是一個資料夾，無法用檔案取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1不是普通文件，不能替换。</source>
+        <translation>儲存失敗！%1不是一般檔案，無法取代。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1是其他用户建立的链接，为安全起见不沿链接保存。</source>
+        <translation>儲存失敗！%1是其他使用者建立的連結，為了安全不會沿著連結儲存。</translation>
+    </message>
+    <message>
+        <source>保存失败！%1所在的文件夹已不存在（可能已被删除）。</source>
+        <translation>儲存失敗！%1所在的資料夾已不存在（可能已被刪除）。</translation>
+    </message>
+    <message>
+        <source>规划过大（%1字节），超过了规划文件的上限%2字节，无法保存！请减少行数或缩短备注。</source>
+        <translation>規劃過大（%1位元組），超過了規劃檔案的上限%2位元組，無法儲存！請減少列數或縮短備註。</translation>
+    </message>
+    <message>
+        <source>当前的规划未作改动。</source>
+        <translation>目前的規劃未作變更。</translation>
+    </message>
+    <message>
+        <source>无法打开%1！文件可能不存在或没有读取权限。</source>
+        <translation>無法開啟%1！檔案可能不存在或沒有讀取權限。</translation>
+    </message>
+    <message>
+        <source>%1不是普通文件，不能作为规划文件打开！</source>
+        <translation>%1不是一般檔案，不能作為規劃檔案開啟！</translation>
+    </message>
+    <message>
+        <source>%1过大，规划文件最大为%2字节，未打开！</source>
+        <translation>%1過大，規劃檔案最大為%2位元組，未開啟！</translation>
+    </message>
+    <message>
+        <source>%1不是青枢的规划文件！</source>
+        <translation>%1不是青樞的規劃檔案！</translation>
+    </message>
+    <message>
+        <source>%1已损坏（第%2行有错误），无法打开！</source>
+        <translation>%1已損壞（第%2行有錯誤），無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1已损坏，无法打开！</source>
+        <translation>%1已損壞，無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1不完整（在第%2行意外结束），可能未完整保存，无法打开！</source>
+        <translation>%1不完整（在第%2行意外結束），可能未完整儲存，無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1由较新版本的青枢保存（规划文件格式版本%2），本版本只能打开格式版本%3及以前的文件。请更新青枢后再打开。</source>
+        <translation>%1由較新版本的青樞儲存（規劃檔案格式版本%2），本版本只能開啟格式版本%3及以前的檔案。請更新青樞後再開啟。</translation>
+    </message>
+    <message>
+        <source>%1中的主机需求超过%2行，无法打开！</source>
+        <translation>%1中的主機需求超過%2列，無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1中的基础网络不是有效的网络地址，无法打开！</source>
+        <translation>%1中的基礎網路不是有效的網路位址，無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1中第%2行的名称过长（最多%3个字符）或含有控制字符，无法打开！</source>
+        <translation>%1中第%2列的名稱過長（最多%3個字元）或含有控制字元，無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1中第%2行的备注过长（最多%3个字符）或含有控制字符，无法打开！</source>
+        <translation>%1中第%2列的備註過長（最多%3個字元）或含有控制字元，無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1中第%2行的主机数超出范围（应为1到%3之间的整数），无法打开！</source>
+        <translation>%1中第%2列的主機數超出範圍（應為1到%3之間的整數），無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1中第%2行缺少主机数，无法打开！</source>
+        <translation>%1中第%2列缺少主機數，無法開啟！</translation>
+    </message>
+    <message>
+        <source>%1中缺少基础网络或主机需求，无法打开！</source>
+        <translation>%1中缺少基礎網路或主機需求，無法開啟！</translation>
+    </message>
+</context>
+<context>
     <name>Texts::Report</name>
     <message>
         <source>子网划分结果.txt</source>
@@ -886,6 +1415,10 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
         <source>请输入IP地址（如 192.168.1.10）或子网序号（如 3）！</source>
         <translation>請輸入IP位址（如 192.168.1.10）或子網路序號（如 3）！</translation>
     </message>
+    <message>
+        <source>按主机数规划…</source>
+        <translation>依主機數規劃…</translation>
+    </message>
 </context>
 <context>
     <name>Texts::Table</name>
@@ -958,6 +1491,101 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlanner</name>
+    <message>
+        <source>可变长子网规划</source>
+        <translation>可變長度子網路規劃</translation>
+    </message>
+    <message>
+        <source>基础网络(&amp;B)：</source>
+        <translation>基礎網路(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>基础网络</source>
+        <translation>基礎網路</translation>
+    </message>
+    <message>
+        <source>如 192.168.10.0/24</source>
+        <translation>如 192.168.10.0/24</translation>
+    </message>
+    <message>
+        <source>两台主机的需求使用 /31（点对点链路）(&amp;L)</source>
+        <translation>兩台主機的需求使用 /31（點對點連結）(&amp;L)</translation>
+    </message>
+    <message>
+        <source>主机需求(&amp;N)：名称、主机数和备注，可从电子表格粘贴</source>
+        <translation>主機需求(&amp;N)：名稱、主機數和備註，可從試算表貼上</translation>
+    </message>
+    <message>
+        <source>主机需求</source>
+        <translation>主機需求</translation>
+    </message>
+    <message>
+        <source>添加(&amp;A)</source>
+        <translation>新增(&amp;A)</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>上移(&amp;U)</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>下移(&amp;W)</source>
+        <translation>下移(&amp;W)</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;V)</source>
+        <translation>貼上(&amp;V)</translation>
+    </message>
+    <message>
+        <source>规划(&amp;P)</source>
+        <translation>規劃(&amp;P)</translation>
+    </message>
+    <message>
+        <source>规划结果(&amp;R)：</source>
+        <translation>規劃結果(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>规划结果</source>
+        <translation>規劃結果</translation>
+    </message>
+    <message>
+        <source>未使用的地址块(&amp;K)：</source>
+        <translation>未使用的位址區塊(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>未使用的地址块</source>
+        <translation>未使用的位址區塊</translation>
+    </message>
+    <message>
+        <source>打开规划(&amp;O)...</source>
+        <translation>開啟規劃(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>保存规划(&amp;S)...</source>
+        <translation>儲存規劃(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>复制结果(&amp;C)</source>
+        <translation>複製結果(&amp;C)</translation>
+    </message>
+    <message>
+        <source>保存报告(&amp;T)...</source>
+        <translation>儲存報告(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>导出表格(&amp;E)...</source>
+        <translation>匯出表格(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 </TS>

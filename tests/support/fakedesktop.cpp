@@ -15,16 +15,6 @@ bool FakeDesktop::showMessage(QWidget *, const MessageRequest &request)
     return m_answers.dequeue();
 }
 
-QString FakeDesktop::chooseSaveLocation(QWidget *, const SaveLocationRequest &request)
-{
-    saveLocationRequests.append(request);
-    if (m_locations.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected save dialog: ") + request.title), __FILE__, __LINE__);
-        return {};
-    }
-    return m_locations.dequeue();
-}
-
 bool FakeDesktop::openUrl(const QUrl &url)
 {
     openedUrls.append(url);
@@ -35,6 +25,26 @@ bool FakeDesktop::openTextFile(const QString &path)
 {
     openedFiles.append(path);
     return launchSucceeds;
+}
+
+QString FakeDesktop::chooseFileToOpen(QWidget *, const FileRequest &request)
+{
+    return chooseFile(request);
+}
+
+QString FakeDesktop::chooseFileToSave(QWidget *, const FileRequest &request)
+{
+    return chooseFile(request);
+}
+
+QString FakeDesktop::chooseFile(const FileRequest &request)
+{
+    fileRequests.append(request);
+    if (m_files.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: ") + request.title), __FILE__, __LINE__);
+        return {};
+    }
+    return m_files.dequeue();
 }
 
 QStringList FakeDesktop::texts() const
@@ -50,8 +60,8 @@ void FakeDesktop::reset()
     messages.clear();
     openedUrls.clear();
     openedFiles.clear();
-    saveLocationRequests.clear();
+    fileRequests.clear();
     m_answers.clear();
-    m_locations.clear();
+    m_files.clear();
     launchSucceeds = true;
 }

@@ -16,13 +16,15 @@
 class FakeDesktop final : public Desktop {
 public:
     bool showMessage(QWidget *parent, const MessageRequest &request) override;
-    QString chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request) override;
     bool openUrl(const QUrl &url) override;
     bool openTextFile(const QString &path) override;
 
+    QString chooseFileToOpen(QWidget *parent, const FileRequest &request) override;
+    QString chooseFileToSave(QWidget *parent, const FileRequest &request) override;
+
     void answerNextQuestion(bool yes) { m_answers.enqueue(yes); }
-    // The path the next save dialog gives; empty: the user cancels it.
-    void answerNextSaveLocation(const QString &path) { m_locations.enqueue(path); }
+    // The path the next file dialog gives; empty: the user cancels.
+    void chooseNextFile(const QString &path) { m_files.enqueue(path); }
 
     // The texts of all messages so far, in order.
     QStringList texts() const;
@@ -31,12 +33,14 @@ public:
     void reset();
 
     QList<MessageRequest> messages;
-    QList<SaveLocationRequest> saveLocationRequests;
     QList<QUrl> openedUrls;
     QStringList openedFiles;
+    QList<FileRequest> fileRequests;
     bool launchSucceeds = true;
 
 private:
+    QString chooseFile(const FileRequest &request);
+
     QQueue<bool> m_answers;
-    QQueue<QString> m_locations;
+    QQueue<QString> m_files;
 };

@@ -18,14 +18,19 @@ void Desktop::openInBrowser(QStringView url)
     openUrl(QUrl(url.toString()));
 }
 
+QString Desktop::chooseFileToOpen(QWidget *, const FileRequest &)
+{
+    return {};
+}
+
+QString Desktop::chooseFileToSave(QWidget *, const FileRequest &)
+{
+    return {};
+}
+
 void Desktop::inform(QWidget *parent, MessageIcon icon, QStringView title, QStringView text)
 {
     showMessage(parent, { icon, title.toString(), text.toString(), MessageButtons::Ok });
-}
-
-QString Desktop::chooseSaveLocation(QWidget *, const SaveLocationRequest &)
-{
-    return {};
 }
 
 bool Desktop::ask(QWidget *parent, QStringView text)
@@ -99,11 +104,6 @@ bool SystemDesktop::showMessage(QWidget *parent, const MessageRequest &request)
     return box.exec() == QMessageBox::Yes;
 }
 
-QString SystemDesktop::chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request)
-{
-    return QFileDialog::getSaveFileName(parent, request.title, request.proposedPath, request.filter);
-}
-
 bool SystemDesktop::openUrl(const QUrl &url)
 {
     return platform::openUrl(url);
@@ -117,4 +117,29 @@ bool SystemDesktop::openTextFile(const QString &path)
 bool SystemDesktop::openDocument(const QString &path)
 {
     return platform::openDocument(path);
+}
+
+namespace {
+
+QString chooseFile(QWidget *parent, const FileRequest &request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.suggestedPath, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString SystemDesktop::chooseFileToOpen(QWidget *parent, const FileRequest &request)
+{
+    return chooseFile(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString SystemDesktop::chooseFileToSave(QWidget *parent, const FileRequest &request)
+{
+    return chooseFile(parent, request, QFileDialog::AcceptSave);
 }

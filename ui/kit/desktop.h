@@ -22,12 +22,13 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-// Where to save a file: the dialog's title, the path it proposes (a folder and the file's
-// name) and its filter of file types ("文本文件 (*.txt)").
-struct SaveLocationRequest {
+// A file to be chosen by the user: the dialog's title, the types offered ("青枢规划文件
+// (*.qsplan)"), the path suggested and the suffix given to a name typed without one.
+struct FileRequest {
     QString title;
-    QString proposedPath;
     QString filter;
+    QString suggestedPath;
+    QString defaultSuffix;
 };
 
 class Desktop {
@@ -36,10 +37,6 @@ public:
 
     // Shows a modal message box; true when the user answered Yes.
     virtual bool showMessage(QWidget *parent, const MessageRequest &request) = 0;
-    // Asks the user where to save a file, in the desktop's save dialog (which asks itself
-    // before an existing file is replaced); the chosen path, or empty when the user cancelled.
-    // A desktop that cannot ask gives no place.
-    virtual QString chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request);
     // Opens a web address in the user's browser; false when nothing could be started.
     virtual bool openUrl(const QUrl &url) = 0;
     // Opens a text file in the user's text editor; false when nothing could be started.
@@ -48,6 +45,10 @@ public:
     // a table); false when nothing could be started. A desktop that does not tell the two
     // apart opens it as it opens a text file.
     virtual bool openDocument(const QString &path) { return openTextFile(path); }
+    // Asks for an existing file to open, or for a file to save (an existing one confirmed
+    // by the user); empty when the user cancelled. A desktop that cannot ask gives empty.
+    virtual QString chooseFileToOpen(QWidget *parent, const FileRequest &request);
+    virtual QString chooseFileToSave(QWidget *parent, const FileRequest &request);
 
     // Opens a web address in the desktop's browser; the address is handed over as data,
     // never through a shell.
@@ -62,8 +63,9 @@ public:
 class SystemDesktop final : public Desktop {
 public:
     bool showMessage(QWidget *parent, const MessageRequest &request) override;
-    QString chooseSaveLocation(QWidget *parent, const SaveLocationRequest &request) override;
     bool openUrl(const QUrl &url) override;
     bool openTextFile(const QString &path) override;
     bool openDocument(const QString &path) override;
+    QString chooseFileToOpen(QWidget *parent, const FileRequest &request) override;
+    QString chooseFileToSave(QWidget *parent, const FileRequest &request) override;
 };

@@ -60,10 +60,11 @@ public:
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             if (now && m_area->widget() && m_area->widget()->isAncestorOf(now)) {
-                // The whole control where it fits, not only its caret.
-                const QRect onPage(now->mapTo(m_area->widget(), QPoint()), now->size());
+                // The whole control where it fits, else its start and as much as fits.
+                const QSize room = m_area->viewport()->size() - QSize(2, 2);
+                const QRect target(now->mapTo(m_area->widget(), QPoint()), now->size().boundedTo(room));
                 m_area->ensureVisible(
-                    onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1, onPage.height() / 2 + 1);
+                    target.center().x(), target.center().y(), target.width() / 2 + 1, target.height() / 2 + 1);
             }
         });
     }
@@ -94,6 +95,8 @@ void scrollForm(QWidget *window, QSize room)
     auto *area = new QScrollArea(window);
     area->setObjectName(QStringLiteral("qingshuScrollArea"));
     area->setFrameShape(QFrame::NoFrame);
+    // The page's controls take the focus; the area only scrolls to them.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(page);
     area->viewport()->setBackgroundRole(QPalette::Window);
     new ScrolledForm(area);

@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -118,6 +119,9 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     setTabOrder(ui->Command6, ui->Label17);
     connect(ui->Command5, &QPushButton::clicked, this, &MainWindow::saveReport);
     connect(ui->Text12, &SubnetListView::exportTableRequested, this, &MainWindow::exportTable);
+    connect(ui->Text12, &SubnetListView::planByHostsRequested, this, &MainWindow::openPlanner);
+    // The planner's key works wherever the focus is in the window, as the list's menu shows it.
+    connect(new QShortcut(planByHostsShortcut(), this), &QShortcut::activated, this, &MainWindow::openPlanner);
 
     ui->Text1->setFocus();
 }
@@ -255,6 +259,9 @@ void MainWindow::calculate()
     const arith::PlanOutcome outcome = arith::planSubnets({ first, second, third, count });
 
     if (outcome.networkText) {
+        const std::optional<arith::Ipv4Address> address = arith::Ipv4Address::parse(*outcome.networkText);
+        if (address && outcome.addressClass)
+            m_classNetwork = arith::Network::containing(*address, arith::classfulPrefix(*outcome.addressClass));
         setValueText(ui->Label2, QString::fromStdString(*outcome.networkText));
         setValueText(ui->Label7, QString::fromLatin1(arith::classLetter(*outcome.addressClass)));
         fitToText(ui->Label7);

@@ -4,6 +4,7 @@
 // The main window: input of the network and the subnet count, the plan's results, the
 // subnet list, and the buttons that open the side tools.
 
+#include "arith/ipv4.h"
 #include "arith/subnetlist.h"
 #include "arith/subnetplan.h"
 #include "ui/about/updatechecker.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include <vector>
 
@@ -19,6 +21,7 @@ class Desktop;
 class AboutBox;
 class MaskConverterWindow;
 class BaseConverterWindow;
+class PlannerWindow;
 class QKeyEvent;
 class QLineEdit;
 
@@ -37,6 +40,12 @@ public:
 
     // The update check that start-up runs silently and the About box on demand.
     UpdateChecker &updateChecker() { return m_updateChecker; }
+
+    // Opens 可变长子网规划 (one instance), with the calculated network and its class's mask
+    // as its base when it opens and there is one.
+    void openPlanner();
+    // Opens the planner with the plan file at path.
+    void openPlanFile(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,4 +95,7 @@ private:
     QPointer<AboutBox> m_about;
     QPointer<MaskConverterWindow> m_form2;
     QPointer<BaseConverterWindow> m_form3;
+    QPointer<PlannerWindow> m_planner;
+    // The class network of the last calculation whose address was accepted.
+    std::optional<arith::Network> m_classNetwork;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side windows: the two converters, which select 青枢's own tool option
-// again when they close, and the closing of every side window with the main window.
+// again when they close, the plan by hosts, and the closing of every side window with the
+// main window.
 
 #include "ui/mainwindow/mainwindow.h"
 
@@ -8,6 +9,7 @@
 
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
+#include "ui/planner/plannerwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -24,6 +26,22 @@ void MainWindow::openBaseConverter()
 {
     showSideWindow(m_form3, m_desktop);
     connect(m_form3, &BaseConverterWindow::closed, this, &MainWindow::selectOwnTool, Qt::UniqueConnection);
+}
+
+void MainWindow::openPlanner()
+{
+    const bool opening = !m_planner;
+    showSideWindow(m_planner, m_desktop);
+    if (opening && m_classNetwork) {
+        const arith::Network &network = *m_classNetwork;
+        m_planner->setBase(QString::fromStdString(network.address().text() + ' ' + network.prefix().mask().text()));
+    }
+}
+
+void MainWindow::openPlanFile(const QString &path)
+{
+    openPlanner();
+    m_planner->openPlanFile(path);
 }
 
 void MainWindow::selectOwnTool()
@@ -48,6 +66,11 @@ void MainWindow::closeSideWindows()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A plan with unsaved changes is asked about first, and may keep the program open.
+    if (m_planner && !m_planner->close()) {
+        event->ignore();
+        return;
+    }
     closeSideWindows();
     event->accept();
     QCoreApplication::quit();

@@ -5,6 +5,7 @@
 #include "ui/kit/desktop.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace T = Texts::MainWindow;
@@ -107,8 +108,8 @@ void saveElsewhere(Desktop &desktop, QWidget *parent, const SavedFile &file)
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath();
-    const QString path = desktop.chooseSaveLocation(
-        parent, { T::SaveElsewhereTitle.toString(), QDir(documents).filePath(name), file.texts.filter });
+    const QString path = desktop.chooseFileToSave(parent,
+        { T::SaveElsewhereTitle.toString(), file.texts.filter, QDir(documents).filePath(name), QFileInfo(name).suffix() });
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);

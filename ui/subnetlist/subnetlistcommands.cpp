@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The subnet list's commands: copying, the X11 selection, 子网详情, 查找, the line tooltips
-// and the context menu.
+// and the context menu, which also opens the plan by hosts.
 
 #include "ui/subnetlist/subnetlistview.h"
 
@@ -179,4 +179,12 @@ void SubnetListView::fillContextMenu(QMenu &menu)
     findAction->setEnabled(!isEmpty());
     QAction *exportAction = menu.addAction(T::ExportTable.toString(), this, &SubnetListView::exportTableRequested);
     exportAction->setEnabled(!isEmpty());
+    menu.addSeparator();
+    QAction *planAction = menu.addAction(T::PlanByHosts.toString(), this, &SubnetListView::planByHostsRequested);
+    planAction->setShortcut(planByHostsShortcut());
+}
+
+QKeySequence planByHostsShortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_P);
 }

@@ -14,6 +14,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QKeySequence>
 #include <QPointer>
 #include <QString>
 
@@ -23,6 +24,10 @@ class QMenu;
 class QPainter;
 class QMimeData;
 class SubnetFindDialog;
+
+// The key that opens 按主机数规划… from anywhere in the main window, as the list's context
+// menu shows it.
+QKeySequence planByHostsShortcut();
 
 // A place in the list's text: before character column of line. Line list().count() is the
 // empty line after the last CR LF.
@@ -82,6 +87,8 @@ public:
 signals:
     // The user asked for the list as a table for spreadsheets (导出表格).
     void exportTableRequested();
+    // The user asked for the plan by hosts (按主机数规划…).
+    void planByHostsRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
