@@ -150,15 +150,23 @@ inline constexpr QStringView Help
       u"\n"
       u"  --help     print this help and exit / 显示本帮助并退出\n"
       u"  --version  print the version and exit / 显示版本并退出\n"
-      u"\n"
-      u"Started without options, it opens its main window. See man qingshu.\n"
-      u"不带选项启动时打开主窗口。详见 man qingshu。\n";
+      u"\n";
+// The help's last lines: where to read more, as the system has it.
+inline constexpr QStringView HelpSeeManual = u"Started without options, it opens its main window. See man qingshu.\n"
+                                             u"不带选项启动时打开主窗口。详见 man qingshu。\n";
+inline constexpr QStringView HelpSeeStartMenu
+    = u"Started without options, it opens its main window, as 青枢 in the Start menu does.\n"
+      u"不带选项启动时打开主窗口，与“开始”菜单中的“青枢”相同。\n";
 inline constexpr QStringView Version = u"qingshu (青枢) " QINGSHU_VERSION u" Build " QINGSHU_BUILD u"\n"
                                        u"License GPL-3.0-or-later: GNU GPL version 3 or later "
                                        u"<https://gnu.org/licenses/gpl.html>.\n";
 // Followed by the option or argument as given, then a line end and Usage.
 inline constexpr QStringView UnknownOption = u"qingshu: unknown option / 未知选项: ";
 inline constexpr QStringView UnexpectedArgument = u"qingshu: unexpected argument / 多余的参数: ";
+// qingshu.com, the Windows console companion, when qingshu.exe beside it cannot be started.
+inline constexpr QStringView CannotStartProgram
+    = u"qingshu: 无法启动 qingshu.exe，它应与 qingshu.com 在同一文件夹中。/ qingshu.exe, which belongs beside "
+      u"qingshu.com, could not be started.\n";
 inline constexpr QStringView NoDisplay
     = u"qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, but no display could be "
       u"opened.\n";

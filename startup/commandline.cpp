@@ -16,10 +16,11 @@ namespace {
 
 namespace T = Texts::CommandLine;
 
-// Texts for the terminal, in the character set of the user's locale.
+// Texts for the terminal, in its code page: the character set of the user's locale on Linux,
+// the console's code page on Windows.
 QByteArray forTerminal(QStringView text)
 {
-    return platform::toSystemCodePage(text);
+    return platform::toTerminalCodePage(text);
 }
 
 EarlyExit refuse(QStringView what, const QByteArray &argument)
@@ -68,7 +69,10 @@ std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
             return refuse(T::UnknownOption, argument);
     }
     if (help)
-        return EarlyExit { 0, forTerminal(T::Usage) + forTerminal(T::Help), {} };
+        return EarlyExit { 0,
+            forTerminal(T::Usage) + forTerminal(T::Help)
+                + forTerminal(platform::hasManualPages() ? T::HelpSeeManual : T::HelpSeeStartMenu),
+            {} };
     if (version)
         return EarlyExit { 0, forTerminal(T::Version), {} };
     return std::nullopt;
