@@ -8,6 +8,7 @@
 //
 // usage: as-windows.exe [--shell] [--window TITLE] [--timeout SECONDS] PROGRAM [ARGUMENTS...]
 //        as-windows.exe [--window TITLE] [--timeout SECONDS] --line COMMAND-LINE
+//        as-windows.exe --window TITLE [--timeout SECONDS]
 //   PROGRAM is started with ARGUMENTS (standard handles inherited) and waited for; the exit
 //   status is its own. --line gives the whole command line as it is, for a program that
 //   reads it unquoted (an NSIS uninstaller's "_?=C:\Program Files\...").
@@ -17,7 +18,8 @@
 //   --window  waits instead until a visible top-level window titled TITLE appears (status 0,
 //             the program left running) and prints the texts in it (a message box's
 //             message, as UTF-8); fails with status 3 when the program ends before that, 4
-//             when the time passes (default 60 s).
+//             when the time passes (default 60 s). Without a program it waits for a window
+//             that another program shows.
 #include <windows.h>
 
 #include <shellapi.h>
@@ -196,7 +198,7 @@ static int waitForWindow(HANDLE process, const wchar_t *image, const wchar_t *ti
             EnumChildWindows(window, printText, 0);
             return 0;
         }
-        if (!process)
+        if (!process && image)
             process = processNamed(image, GetCurrentProcessId());
         if (process && WaitForSingleObject(process, 0) == WAIT_OBJECT_0) {
             DWORD status = 0;
@@ -205,8 +207,8 @@ static int waitForWindow(HANDLE process, const wchar_t *image, const wchar_t *ti
             return ExitEndedBeforeWindow;
         }
         if (elapsed > timeoutMs) {
-            fwprintf(stderr, L"as-windows: no window appeared within %lu s (%ls %ls)\n", timeoutMs / 1000, image,
-                process ? L"running" : L"not found running");
+            fwprintf(stderr, L"as-windows: no window \"%ls\" appeared within %lu s (%ls %ls)\n", title,
+                timeoutMs / 1000, image ? image : L"", process ? L"running" : L"not found running");
             return ExitNoWindow;
         }
         Sleep(100);
@@ -244,6 +246,10 @@ int wmain(int argc, wchar_t **argv)
             rawLine = argv[++first];
         else
             break;
+    }
+    if (first >= argc && !rawLine && title) {
+        keepOnlyWindowsEnvironment();
+        return waitForWindow(NULL, NULL, title, timeoutMs);
     }
     if (first >= argc && !rawLine) {
         fwprintf(stderr, L"usage: as-windows.exe [--shell] [--window TITLE] [--timeout SECONDS] PROGRAM [ARGUMENTS...]\n");

@@ -6,7 +6,8 @@
 # program, so the program is started through scripts/as-windows.c (built here once with
 # MinGW): it keeps only the variables Windows sets for the user, Wine's own and the tests'
 # QINGSHU_* settings. On the Linux side Wine gets only what it needs itself: the prefix, the
-# locale that makes the code page, DISPLAY for its X11 driver, HOME, USER and PATH.
+# locale that makes the code page, DISPLAY for its X11 driver, HOME, USER and PATH; and Wine
+# makes no Linux menu entries or file types of the shortcuts and types an installer registers.
 # usage: scripts/wine-run.sh [--shell] [--window TITLE] [--timeout SECONDS] PROGRAM.exe [ARGUMENTS...]
 #        scripts/wine-run.sh [--window TITLE] [--timeout SECONDS] --line "COMMAND LINE"
 # (the options are as-windows.exe's, see scripts/as-windows.c)
@@ -32,7 +33,7 @@ if [ -z "$starter" ]; then
 fi
 
 environment=(HOME="$HOME" USER="${USER:-$(id -un)}" PATH="$PATH" WINEPREFIX="$prefix"
-    WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+    WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
     LANG="$lang" LC_ALL="$lang")
 [ -z "${DISPLAY:-}" ] || environment+=(DISPLAY="$DISPLAY")
 while IFS='=' read -r -d '' name value; do
