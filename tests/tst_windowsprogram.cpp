@@ -64,6 +64,7 @@ private slots:
     void environmentIsWindows_data();
     void environmentIsWindows();
     void programShowsItsMainWindow();
+    void programAnswersInTheAnsiCodePage();
     void consoleAnswers_data();
     void consoleAnswers();
     void helpNamesWindowsThings();
@@ -142,6 +143,21 @@ void TestWindowsProgram::programShowsItsMainWindow()
                        .arg(program.exitCode())
                        .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
     closeProgramOf(visibleWindowTitled(MainWindowTitle));
+}
+
+// The windowed program has no console even when started from one: its answers go into the
+// pipe in the ANSI code page, whatever the console's.
+void TestWindowsProgram::programAnswersInTheAnsiCodePage()
+{
+    if (GetACP() != 936)
+        QSKIP("the ANSI code page is not 936 (run with a Chinese locale, LANG=zh_CN.UTF-8 under Wine)");
+    QVERIFY(SetConsoleOutputCP(65001));
+    QProcess program;
+    program.start(buildFile(QINGSHU_PROGRAM), { QStringLiteral("--version") });
+    QVERIFY(program.waitForFinished(Generous));
+    QCOMPARE(program.readAllStandardOutput(), versionLines("\xC7\xE0\xCA\xE0"));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!visibleWindowTitled(MainWindowTitle));
 }
 
 void TestWindowsProgram::consoleAnswers_data()
