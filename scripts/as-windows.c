@@ -57,9 +57,10 @@ static void keepOnlyWindowsEnvironment(void)
     CloseHandle(token);
     wchar_t *current = GetEnvironmentStringsW();
     // Names first, since removing changes the block being read.
-    size_t size = 0;
-    for (const wchar_t *entry = current; *entry; entry += wcslen(entry) + 1)
-        size = (size_t)(entry - current) + wcslen(entry) + 2;
+    const wchar_t *end = current;
+    while (*end)
+        end += wcslen(end) + 1;
+    const size_t size = (size_t)(end - current) + 1;
     wchar_t *copy = malloc(size * sizeof(wchar_t));
     memcpy(copy, current, size * sizeof(wchar_t));
     FreeEnvironmentStringsW(current);
@@ -276,6 +277,10 @@ int wmain(int argc, wchar_t **argv)
         targetImageName(argv[first], image, MAX_PATH);
     }
 
+    if (title && visibleWindowTitled(title)) {
+        fwprintf(stderr, L"as-windows: a window \"%ls\" is open already\n", title);
+        return ExitNoWindow;
+    }
     HANDLE process = NULL;
     if (shell && !rawLine) {
         SHELLEXECUTEINFOW execute = { .cbSize = sizeof execute };
