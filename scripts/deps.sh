@@ -12,6 +12,8 @@ packages+=(libcurl4-openssl-dev)
 case "${1:-run}" in
     run) packages+=(qt6-qpa-plugins) ;;
     test) packages+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils openbox zlib1g-dev)
+        # The accessibility bus and a listener on it, as a screen reader has.
+        packages+=(at-spi2-core dbus-x11 dbus-bin python3-pyatspi)
         # The package's check: Debian's policy checker, the hardening check, the manual page.
         packages+=(lintian devscripts man-db)
         # The layers' include check and clang-tidy's bug-finding checks.

@@ -6,6 +6,7 @@
 #include "ui/kit/accessibility.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
+#include "ui/kit/keyboardmenu.h"
 #include "ui/kit/lineeditaccessible.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/subnetlist/subnetlistaccessible.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     installSubnetListAccessibility();
     installProgramAccessibility();
     installLineEditAccessibility();
+    installShiftF10ContextMenus();
 
     SystemDesktop desktop;
     std::unique_ptr<MainWindow> mainWindow(startProgram(desktop));

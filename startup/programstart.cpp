@@ -4,7 +4,7 @@
 #include "resources/siteconfig.h"
 #include "startup/supportfiles.h"
 #include "ui/about/updatechecker.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include <QUrl>

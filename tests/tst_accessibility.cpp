@@ -11,6 +11,7 @@
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/kit/accessibility.h"
+#include "ui/kit/lineeditaccessible.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
 #include "ui/subnetlist/subnetlistaccessible.h"
 
@@ -62,6 +63,7 @@ private slots:
     void everyNameIsUniqueInItsWindow();
     void detailsAreReadWithTheirCaptions();
     void hintIsAnnouncedWhenItAppears();
+    void addressAndClassAreReadOnlyTexts();
     void siteLinksAreLinks_data();
     void siteLinksAreLinks();
 
@@ -181,9 +183,20 @@ void TestAccessibility::detailsAreReadWithTheirCaptions()
         { "Wildcard", QStringLiteral("反掩码：0.0.0.63") },
         { "HostCount", QStringLiteral("可用主机数：62") },
     };
+    // Tab goes from 确定 through the values, each a read-only text named by its caption.
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), findControl<QWidget>(dialog, QStringLiteral("OkButton")));
     for (const auto &[name, spoken] : expected) {
-        QAccessibleInterface *value = accessibleOf(findControl<QLabel>(dialog, QLatin1String(name)));
-        QCOMPARE(value->text(QAccessible::Name) + u'：' + value->text(QAccessible::Description), spoken);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *box = findControl<QWidget>(dialog, QLatin1String(name));
+        QCOMPARE(QApplication::focusWidget(), box);
+        QAccessibleInterface *value = accessibleOf(box);
+        QVERIFY(value->state().focusable);
+        QVERIFY(value->state().readOnly);
+        QVERIFY(value->textInterface());
+        QCOMPARE(value->text(QAccessible::Name) + u'：'
+                + value->textInterface()->text(0, value->textInterface()->characterCount()),
+            spoken);
     }
     dialog->accept();
 }
@@ -200,10 +213,37 @@ void TestAccessibility::hintIsAnnouncedWhenItAppears()
     QVERIFY(hint->isVisible());
     QCOMPARE(accessibleOf(count)->text(QAccessible::Description), QStringLiteral("←请输入！"));
     QCOMPARE(accessibleOf(hint)->text(QAccessible::Name), QStringLiteral("←请输入！"));
+    QCOMPARE(accessibleOf(hint)->role(), QAccessible::AlertMessage);
 
     QTest::keyClicks(count, QStringLiteral("4"));
     QVERIFY(!hint->isVisible());
     QCOMPARE(accessibleOf(count)->text(QAccessible::Description), QString());
+}
+
+// Before a calculation Tab passes over the empty address and class; after one it stops at
+// each, and a reader finds a read-only text named by its caption with the value as its text.
+void TestAccessibility::addressAndClassAreReadOnlyTexts()
+{
+    control<QPushButton>("Command2")->setFocus();
+    QTest::keyClick(control<QPushButton>("Command2"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control("Text6"));
+
+    calculate(QStringLiteral("172"), QStringLiteral("16"), QStringLiteral("0"), QStringLiteral("4"));
+    control<QPushButton>("Command2")->setFocus();
+    const std::pair<const char *, QString> expected[] = {
+        { "Label2", QStringLiteral("网络地址：172.16.0.0") },
+        { "Label7", QStringLiteral("地址类别：B") },
+    };
+    for (const auto &[name, spoken] : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
+        QAccessibleInterface *value = accessibleOf(QApplication::focusWidget());
+        QVERIFY(value->state().focusable);
+        QVERIFY(value->state().readOnly);
+        QCOMPARE(value->text(QAccessible::Name) + u'：'
+                + value->textInterface()->text(0, value->textInterface()->characterCount()),
+            spoken);
+    }
 }
 
 void TestAccessibility::siteLinksAreLinks_data()
@@ -236,6 +276,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     installSubnetListAccessibility();
     installProgramAccessibility();
+    installLineEditAccessibility();
     TestAccessibility test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -4,7 +4,9 @@
 #include "ui/kit/lineeditaccessible.h"
 #include "ui/subnetlist/subnetlistaccessible.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QPushButton>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -25,6 +27,8 @@ private slots:
     void answersAtTheEnd_data();
     void answersAtTheEnd();
     void lineEditStaysATextBox();
+    void charactersStandWhereTheyAreDrawn_data();
+    void charactersStandWhereTheyAreDrawn();
 
 private:
     QAccessibleTextInterface *textOf(const char *name) const;
@@ -135,6 +139,56 @@ void TestAccessibleText::answersAtTheEnd()
 }
 
 // Everything else a reader asks of a text box is still there.
+void TestAccessibleText::charactersStandWhereTheyAreDrawn_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("length");
+    QTest::newRow("第一段, centred") << QByteArray("Text1") << 3;
+    QTest::newRow("子网掩码, from the left") << QByteArray("Text6") << 15;
+    QTest::newRow("网络地址, a value without a frame") << QByteArray("Label2") << 11;
+    QTest::newRow("the subnet list's first line") << QByteArray("Text12") << 11;
+}
+
+// The characters' rectangles on the screen cover the dark pixels of the text drawn there, to
+// within a pixel or two on either side, as a magnifier following the caret needs.
+void TestAccessibleText::charactersStandWhereTheyAreDrawn()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, length);
+    QWidget *box = control<QWidget>(name.constData());
+    control<QPushButton>("Command2")->setFocus();
+    QAccessibleTextInterface *text = textOf(name.constData());
+    QVERIFY(text);
+    QRect characters;
+    for (int offset = 0; offset < length; ++offset) {
+        const QRect rect = text->characterRect(offset);
+        QVERIFY2(rect.isValid(), qPrintable(QString::number(offset)));
+        characters |= QRect(box->mapFromGlobal(rect.topLeft()), rect.size());
+    }
+    const QImage image = box->grab().toImage();
+    // The list's text is in its view, beside its scroll bar.
+    const auto *list = qobject_cast<QAbstractScrollArea *>(box);
+    const QRect textArea = list ? list->viewport()->geometry() : box->rect();
+    int inkLeft = box->width();
+    int inkRight = -1;
+    for (int y = characters.top(); y <= characters.bottom(); ++y) {
+        for (int x = textArea.left(); x <= textArea.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+    }
+    QVERIFY(inkRight >= 0);
+    const QString where = QStringLiteral("characters %1 to %2, ink %3 to %4")
+                              .arg(characters.left())
+                              .arg(characters.right())
+                              .arg(inkLeft)
+                              .arg(inkRight);
+    QVERIFY2(characters.left() <= inkLeft + 1 && characters.left() >= inkLeft - 3, qPrintable(where));
+    QVERIFY2(characters.right() >= inkRight - 1 && characters.right() <= inkRight + 3, qPrintable(where));
+}
+
 void TestAccessibleText::lineEditStaysATextBox()
 {
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(control("Text1"));

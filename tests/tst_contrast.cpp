@@ -2,6 +2,8 @@
 // Every text of every window stands out from its background by a contrast of at least 4.5:1
 // (WCAG), measured from rendered pixels, under a light and under a dark desktop theme: the
 // theme's colours are the application palette the program finds when it installs its look.
+// Every control that takes the focus shows it with a mark of at least 3:1 against what was
+// there before, the mark runs round a caption on all four sides and leaves its text as it was.
 
 #include "tests/support/mainwindowfixture.h"
 #include "ui/about/aboutbox.h"
@@ -11,8 +13,10 @@
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
+#include "ui/subnetlist/subnetfinddialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,11 +88,16 @@ private slots:
 
     void everyTextStandsOut_data();
     void everyTextStandsOut();
+    void everyControlShowsItsFocus_data();
+    void everyControlShowsItsFocus();
 
 private:
     QWidget *prepare(const QString &window);
+    QWidget *prepareInTheme(bool dark, const QString &window);
     // The lowest contrast of any text in the window, with the control it belongs to.
     void measure(QWidget *window);
+    // The focus mark of one control.
+    void measureFocus(QWidget *window, QWidget *control);
 
     UpdateChecker m_checker { m_desktop };
     std::unique_ptr<QWidget> m_other;
@@ -119,7 +128,7 @@ void TestContrast::everyTextStandsOut_data()
 // Each window with as much text as it shows: results, a greyed row holding text, the hint.
 QWidget *TestContrast::prepare(const QString &window)
 {
-    if (window == QLatin1String("Form1") || window == QLatin1String("details")) {
+    if (window == QLatin1String("Form1") || window == QLatin1String("details") || window == QLatin1String("find")) {
         calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
         control("Text1")->clear();
         QTest::keyClicks(control("Text5"), QStringLiteral("4"));
@@ -127,6 +136,10 @@ QWidget *TestContrast::prepare(const QString &window)
         if (window == QLatin1String("Form1"))
             return m_form;
         list()->setFocus();
+        if (window == QLatin1String("find")) {
+            QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+            return m_form->findChild<SubnetFindDialog *>();
+        }
         QTest::keyClick(list(), Qt::Key_Return);
         return m_form->findChild<SubnetDetailsDialog *>();
     }
@@ -151,19 +164,123 @@ QWidget *TestContrast::prepare(const QString &window)
     return m_other.get();
 }
 
-void TestContrast::everyTextStandsOut()
+QWidget *TestContrast::prepareInTheme(bool dark, const QString &window)
 {
-    QFETCH(bool, dark);
-    QFETCH(QString, window);
     closeWindow();
     QApplication::setPalette(dark ? darkTheme() : QPalette());
     installClassicLook();
     openWindow(WindowOnly);
-
     QWidget *shown = prepare(window);
+    if (shown && !QTest::qWaitForWindowExposed(shown))
+        return nullptr;
+    return shown;
+}
+
+void TestContrast::everyTextStandsOut()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, window);
+    QWidget *shown = prepareInTheme(dark, window);
     QVERIFY(shown);
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
     measure(shown);
+}
+
+void TestContrast::everyControlShowsItsFocus_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("window");
+    for (const bool dark : { false, true }) {
+        const char *theme = dark ? "dark theme" : "light theme";
+        for (const char *window : { "Form1", "Form2", "Form3", "frmAbout", "Form4", "details", "find" })
+            QTest::addRow("%s, %s", theme, window) << dark << QString::fromLatin1(window);
+    }
+}
+
+void TestContrast::everyControlShowsItsFocus()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, window);
+    QWidget *shown = prepareInTheme(dark, window);
+    QVERIFY(shown);
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    int measured = 0;
+    for (QWidget *control : shown->findChildren<QWidget *>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisible() || !control->isEnabled()
+            || control->focusProxy() || qobject_cast<QAbstractScrollArea *>(control->parentWidget()))
+            continue;
+        // A box behind another is not seen.
+        QWidget *seen = shown->childAt(control->mapTo(shown, control->rect().center()));
+        if (seen != control && !control->isAncestorOf(seen))
+            continue;
+        measureFocus(shown, control);
+        if (QTest::currentTestFailed())
+            return;
+        ++measured;
+    }
+    QVERIFY(measured >= 1);
+}
+
+// What changes when control takes the focus: pixels whose colours before and after differ by
+// 3:1 or more, at least as many as the width and height together of the caption where the
+// control has one (as a dotted line round it has), else of the control; none of the caption's
+// pixels, and some on each side of it.
+void TestContrast::measureFocus(QWidget *window, QWidget *control)
+{
+    const QString name = control->objectName();
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    const QImage unfocused = window->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY2(control->hasFocus(), qPrintable(name));
+    const QImage focused = window->grab().toImage();
+
+    const QRect area(control->mapTo(window, QPoint()), control->size());
+    QRect ink;
+    if (const std::function<void()> blank = blanking(control); blank && !qobject_cast<QLineEdit *>(control)
+        && !qobject_cast<SubnetListView *>(control)) {
+        blank();
+        control->clearFocus();
+        const QImage blanked = window->grab().toImage();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (blanked.pixelColor(x, y) != unfocused.pixelColor(x, y)) {
+                    ink |= QRect(x, y, 1, 1);
+                    QVERIFY2(unfocused.pixelColor(x, y) == focused.pixelColor(x, y),
+                        qPrintable(QStringLiteral("%1: the focus mark covers its text at %2,%3").arg(name).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+    int strong = 0;
+    bool left = false, right = false, above = false, below = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (contrast(unfocused.pixelColor(x, y), focused.pixelColor(x, y)) < 3)
+                continue;
+            ++strong;
+            left |= x < ink.left() && y >= ink.top() && y <= ink.bottom();
+            right |= x > ink.right() && y >= ink.top() && y <= ink.bottom();
+            above |= y < ink.top() && x >= ink.left() && x <= ink.right();
+            below |= y > ink.bottom() && x >= ink.left() && x <= ink.right();
+        }
+    }
+    const int needed = ink.isNull() ? control->width() + control->height() : ink.width() + ink.height();
+    if (strong < needed && qEnvironmentVariableIsSet("QINGSHU_SAVE_FOCUS")) {
+        unfocused.copy(area).save(name + QStringLiteral("-unfocused.png"));
+        focused.copy(area).save(name + QStringLiteral("-focused.png"));
+    }
+    QVERIFY2(strong >= needed,
+        qPrintable(QStringLiteral("%1: %2 pixels change by 3:1, %3 needed").arg(name).arg(strong).arg(needed)));
+    if (!ink.isNull()) {
+        QVERIFY2(left && right && above && below,
+            qPrintable(QStringLiteral("%1: the mark beside its text left %2, right %3, above %4, below %5")
+                           .arg(name)
+                           .arg(left)
+                           .arg(right)
+                           .arg(above)
+                           .arg(below)));
+    }
 }
 
 void TestContrast::measure(QWidget *window)

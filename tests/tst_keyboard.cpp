@@ -10,21 +10,26 @@
 #include "ui/about/updatechecker.h"
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
+#include "ui/kit/classicstyle.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 class TestKeyboard : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -36,8 +41,15 @@ private slots:
     void siteLinksOpenFromTheKeyboard_data();
     void siteLinksOpenFromTheKeyboard();
     void escClosesTheNewVersionPrompt();
+    void keyboardMenuOpensAtTheListsCaret_data();
+    void keyboardMenuOpensAtTheListsCaret();
+    void arrowsGoRoundTheToolOptions_data();
+    void arrowsGoRoundTheToolOptions();
+    void optionsTakeAClickAnywhereOnThem_data();
+    void optionsTakeAClickAnywhereOnThem();
 
 private:
+    QWidget *window(const QString &name);
     // Presses Shift+F10 in box and runs act on the menu that comes up, whether it runs a loop
     // of its own or not; false when none comes up.
     bool withShiftF10Menu(QWidget *box, const std::function<void(QMenu *)> &act);
@@ -45,6 +57,12 @@ private:
     UpdateChecker m_checker { m_desktop };
     std::unique_ptr<QWidget> m_other;
 };
+
+// The look the program installs at start: its options take a click anywhere on them.
+void TestKeyboard::initTestCase()
+{
+    installClassicLook();
+}
 
 void TestKeyboard::init()
 {
@@ -136,7 +154,7 @@ void TestKeyboard::shiftF10ReachesTheListsCommands()
             QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
     auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
     QVERIFY(dialog);
-    QCOMPARE(findControl<QLabel>(dialog, QStringLiteral("Network"))->text(), QStringLiteral("192.168.1.192"));
+    QCOMPARE(findControl<QLineEdit>(dialog, QStringLiteral("Network"))->text(), QStringLiteral("192.168.1.192"));
     dialog->accept();
 }
 
@@ -227,6 +245,125 @@ void TestKeyboard::escClosesTheNewVersionPrompt()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_other->isVisible());
     QVERIFY(m_desktop.openedUrls.isEmpty());
+}
+
+QWidget *TestKeyboard::window(const QString &name)
+{
+    if (name == QLatin1String("Form1"))
+        return m_form;
+    if (name == QLatin1String("Form2"))
+        m_other = std::make_unique<MaskConverterWindow>(m_desktop);
+    else
+        m_other = std::make_unique<BaseConverterWindow>(m_desktop);
+    m_other->show();
+    m_other->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_other.get()))
+        return nullptr;
+    return m_other.get();
+}
+
+void TestKeyboard::keyboardMenuOpensAtTheListsCaret_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("the Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+}
+
+// The menu's corner is at the caret (the third line, after its fifth character), not in the
+// middle of the list.
+void TestKeyboard::keyboardMenuOpensAtTheListsCaret()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("16"));
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(list(), Qt::Key_Down);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(list(), Qt::Key_Right);
+    const QPoint caret = list()->mapToGlobal(list()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    QPoint opened(-1, -1);
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [&, timer] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            timer->stop();
+            opened = menu->pos();
+            menu->close();
+        }
+    });
+    timer->start(10);
+    if (key == Qt::Key_Menu) {
+        // The window system turns the Menu key into a keyboard context-menu event for the window.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(list()->window()->windowHandle(), &menuKey);
+    } else {
+        QTest::keyClick(list(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+    QTRY_VERIFY(opened != QPoint(-1, -1));
+    delete timer;
+    QVERIFY2((opened - caret).manhattanLength() <= 3,
+        qPrintable(QStringLiteral("menu at %1,%2, caret at %3,%4").arg(opened.x()).arg(opened.y()).arg(caret.x()).arg(caret.y())));
+}
+
+void TestKeyboard::arrowsGoRoundTheToolOptions_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Left from 青枢 to the base converter") << "Option1" << int(Qt::Key_Left) << "Option3";
+    QTest::newRow("Up from 青枢 to the base converter") << "Option1" << int(Qt::Key_Up) << "Option3";
+    QTest::newRow("Right from 青枢 to the mask converter") << "Option1" << int(Qt::Key_Right) << "Option2";
+    QTest::newRow("Down from 青枢 to the mask converter") << "Option1" << int(Qt::Key_Down) << "Option2";
+    QTest::newRow("Right from the base converter round to 青枢") << "Option3" << int(Qt::Key_Right) << "Option1";
+    QTest::newRow("Down from the base converter round to 青枢") << "Option3" << int(Qt::Key_Down) << "Option1";
+    QTest::newRow("Left from the base converter to the mask converter") << "Option3" << int(Qt::Key_Left) << "Option2";
+    QTest::newRow("Up from the mask converter to 青枢") << "Option2" << int(Qt::Key_Up) << "Option1";
+}
+
+// As in an option group on Windows: the arrow keys go round the row both ways and choose the
+// option they come to, which opens its tool.
+void TestKeyboard::arrowsGoRoundTheToolOptions()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    auto *start = control<QRadioButton>(from.toLatin1().constData());
+    auto *target = control<QRadioButton>(to.toLatin1().constData());
+    start->setChecked(true);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key(key));
+    QVERIFY(target->isChecked());
+    QCOMPARE(m_form->focusWidget(), target);
+    const QString tool = to == QLatin1String("Option2") ? QStringLiteral("Form2") : QStringLiteral("Form3");
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool toolOpen = std::any_of(windows.begin(), windows.end(),
+        [&](const QWidget *window) { return window->isVisible() && window->objectName() == tool; });
+    QCOMPARE(toolOpen, to != QLatin1String("Option1"));
+}
+
+void TestKeyboard::optionsTakeAClickAnywhereOnThem_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("the main window's mask converter") << "Form1" << "Option2";
+    QTest::newRow("the main window's base converter") << "Form1" << "Option3";
+    QTest::newRow("the mask converter's binary row") << "Form2" << "Option2";
+    QTest::newRow("the base converter's binary row") << "Form3" << "Option2";
+}
+
+// Near the right end of the option, past its caption.
+void TestKeyboard::optionsTakeAClickAnywhereOnThem()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, option);
+    QWidget *shown = this->window(window);
+    QVERIFY(shown);
+    auto *button = findControl<QRadioButton>(shown, option);
+    QVERIFY(!button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 2, button->height() / 2));
+    QVERIFY(button->isChecked());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -161,7 +161,7 @@ void TestLook::addressLeavesAGapBeforeIs()
     QTest::keyClicks(control("Text3"), QStringLiteral("255"));
     QTest::keyClicks(control("Text5"), QStringLiteral("2"));
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    auto *address = control<QLabel>("Label2");
+    auto *address = control<QLineEdit>("Label2");
     QCOMPARE(address->text(), QStringLiteral("223.255.255.0"));
 
     auto *frame = control("Frame2");
@@ -188,7 +188,7 @@ void TestLook::addressLeavesAGapBeforeIs()
 void TestLook::overLongAddressStopsAtTheNextLabel()
 {
     auto *frame = control("Frame2");
-    auto *address = control<QLabel>("Label2");
+    auto *address = control<QLineEdit>("Label2");
     auto *is = control<QLabel>("Label3");
     const QImage without = frame->grab().toImage();
     address->setText(QStringLiteral("0223.0255.0255.0"));

@@ -295,8 +295,8 @@ void TestForm1::enterInCountBoxCalculates()
     QTest::keyClicks(focused(), QStringLiteral("4"));
     QTest::keyClick(focused(), Qt::Key_Return);
 
-    QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("192.168.1.0"));
-    QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("C"));
+    QCOMPARE(control<QLineEdit>("Label2")->text(), QStringLiteral("192.168.1.0"));
+    QCOMPARE(control<QLineEdit>("Label7")->text(), QStringLiteral("C"));
     QCOMPARE(control("Text6")->text(), QStringLiteral("255.255.255.192"));
     QCOMPARE(control("Text7")->text(), QStringLiteral("62"));
     QCOMPARE(control("Text8")->text(), QStringLiteral("2"));
@@ -416,8 +416,8 @@ void TestForm1::tooManySubnetsKeepsNewAddress()
     control("Text1")->setText(QStringLiteral("10"));
     control("Text5")->setText(QStringLiteral("4194305"));
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("10.168.1.0"));
-    QCOMPARE(control<QLabel>("Label7")->text(), QStringLiteral("A"));
+    QCOMPARE(control<QLineEdit>("Label2")->text(), QStringLiteral("10.168.1.0"));
+    QCOMPARE(control<QLineEdit>("Label7")->text(), QStringLiteral("A"));
     QCOMPARE(control("Text6")->text(), QStringLiteral("255.255.255.192"));
     QVERIFY(control<QLabel>("Label10")->isVisible());
 
@@ -425,7 +425,7 @@ void TestForm1::tooManySubnetsKeepsNewAddress()
     control("Text3")->setText(QStringLiteral("300"));
     control("Text5")->setText(QStringLiteral("4"));
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("10.168.1.0"));
+    QCOMPARE(control<QLineEdit>("Label2")->text(), QStringLiteral("10.168.1.0"));
 }
 
 void TestForm1::emptyCountIsSilent()
@@ -433,7 +433,7 @@ void TestForm1::emptyCountIsSilent()
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     QVERIFY(m_desktop.messages.isEmpty());
     QCOMPARE(control("Text6")->text(), QString());
-    QCOMPARE(control<QLabel>("Label2")->text(), QString());
+    QCOMPARE(control<QLineEdit>("Label2")->text(), QString());
 }
 
 void TestForm1::clearKeepsResults()
@@ -451,7 +451,7 @@ void TestForm1::clearKeepsResults()
     QCOMPARE(control("Text4")->text(), QStringLiteral("0"));
     QCOMPARE(control("Text6")->text(), QStringLiteral("255.255.192.0"));
     QCOMPARE(control("Text7")->text(), QStringLiteral("16382"));
-    QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("172.16.0.0"));
+    QCOMPARE(control<QLineEdit>("Label2")->text(), QStringLiteral("172.16.0.0"));
     QVERIFY(control<QLabel>("Label10")->isVisible());
     QCOMPARE(focused(), control("Text5"));
     QVERIFY(m_desktop.messages.isEmpty());

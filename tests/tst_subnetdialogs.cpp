@@ -30,6 +30,8 @@ private slots:
     void rightClickInSelectionKeepsIt();
     void details_data();
     void details();
+    void detailsMakeRoomForTheirTexts_data();
+    void detailsMakeRoomForTheirTexts();
     void find_data();
     void find();
     void cancelledFindLeavesTheList();
@@ -195,12 +197,48 @@ void TestSubnetDialogs::details()
     QStringList shown;
     for (const char *name :
         { "Number", "Network", "FirstHost", "LastHost", "Broadcast", "Mask", "Wildcard", "HostCount" })
-        shown << findControl<QLabel>(dialog, QLatin1String(name))->text();
+        shown << findControl<QLineEdit>(dialog, QLatin1String(name))->text();
     QTEST(shown, "shown");
     QVERIFY(m_desktop.messages.isEmpty());
 
     QTest::mouseClick(findControl<QPushButton>(dialog, QStringLiteral("OkButton")), Qt::LeftButton);
     QTRY_VERIFY(!m_form->findChild<SubnetDetailsDialog *>());
+}
+
+void TestSubnetDialogs::detailsMakeRoomForTheirTexts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("line");
+    QTest::newRow("4 subnets of 192.168.1.0") << "192" << "4" << 1;
+    QTest::newRow("1048576 subnets of 10.0.0.0, the 1048570th") << "10" << "1048576" << 1048569;
+    QTest::newRow("4194304 subnets of 10.0.0.0, the 4194298th") << "10" << "4194304" << 4194297;
+}
+
+// Every value shows whole in its box with room to spare, and every box lies inside the
+// dialog, however long its text ("第 4194298 个，共 4194304 个").
+void TestSubnetDialogs::detailsMakeRoomForTheirTexts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, count);
+    QFETCH(int, line);
+    calculate(first, QStringLiteral("0"), QStringLiteral("0"), count);
+    list()->setFocus();
+    list()->selectSubnet(line);
+    QTest::keyClick(list(), Qt::Key_Return);
+    auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    for (const char *name :
+        { "Number", "Network", "FirstHost", "LastHost", "Broadcast", "Mask", "Wildcard", "HostCount" }) {
+        auto *box = findControl<QLineEdit>(dialog, QLatin1String(name));
+        constexpr int Spare = 4;
+        const int needed = box->fontMetrics().horizontalAdvance(box->text()) + Spare;
+        QVERIFY2(box->contentsRect().width() >= needed,
+            qPrintable(QStringLiteral("%1: %2 px for %3").arg(box->text()).arg(box->contentsRect().width()).arg(needed)));
+        QVERIFY2(dialog->rect().contains(QRect(box->mapTo(dialog, QPoint()), box->size())), name);
+    }
+    dialog->accept();
 }
 
 void TestSubnetDialogs::find_data()

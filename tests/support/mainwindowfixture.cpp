@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/mainwindowfixture.h"
 
+#include "ui/kit/keyboardmenu.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -13,6 +15,8 @@ void MainWindowFixture::openWindow(int preparations)
     if (preparations & WithUntouchedClipboard)
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     m_desktop.reset();
+    // As the program does at start.
+    installShiftF10ContextMenus();
     m_form = new MainWindow(m_desktop);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));

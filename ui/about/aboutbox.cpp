@@ -7,11 +7,8 @@
 #include "resources/texts.h"
 #include "ui/about/updatechecker.h"
 #include "ui/kit/sitelink.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QUrl>
 
 AboutBox::AboutBox(Desktop &desktop, UpdateChecker &updateChecker, QWidget *parent)
@@ -20,12 +17,12 @@ AboutBox::AboutBox(Desktop &desktop, UpdateChecker &updateChecker, QWidget *pare
     , m_desktop(desktop)
     , m_updateChecker(updateChecker)
 {
-    registerFontFallbacks();
     ui->setupUi(this);
     // A tool window is transient for the application on X11, and taskbars list no
-    // transient windows; the type also keeps minimize and maximize buttons away.
-    fixWindowFrame(this, Qt::Tool);
-    keepPlaceWithoutTaskbarButton(this);
+    // transient windows; the type also keeps minimize and maximize buttons away. Window
+    // managers move windows without asking the program, so the box returns to its place
+    // whenever it is dragged elsewhere.
+    setUpWindow(this, { Qt::Tool, {}, true, true });
 
     // The etched separator: a grey line over a white one.
     QPalette separator = ui->Line1->palette();
@@ -39,11 +36,6 @@ AboutBox::AboutBox(Desktop &desktop, UpdateChecker &updateChecker, QWidget *pare
     makeSiteLink(ui->Label2, m_desktop, SiteConfig::HomeUrl);
     connect(ui->Command2, &QPushButton::clicked, this, &AboutBox::checkForUpdate);
     connect(ui->Command3, &QPushButton::clicked, this, &QWidget::close);
-
-    // Window managers move windows without asking the program, so the box is given its place
-    // here and returns to it whenever it is dragged elsewhere.
-    centreOnScreen(this);
-    m_place = pos();
 
     ui->Command2->setFocus();
 }
@@ -59,13 +51,6 @@ void AboutBox::showMakerDetails()
 void AboutBox::checkForUpdate()
 {
     m_updateChecker.checkForUpdate(CheckMode::Interactive, this);
-}
-
-void AboutBox::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    if (pos() != m_place)
-        move(m_place);
 }
 
 AboutBox::~AboutBox() = default;

@@ -6,7 +6,6 @@
 // has no taskbar button of its own.
 
 
-#include <QPoint>
 #include <QWidget>
 #include <memory>
 
@@ -23,9 +22,6 @@ public:
     AboutBox(Desktop &desktop, UpdateChecker &updateChecker, QWidget *parent = nullptr);
     ~AboutBox() override;
 
-protected:
-    void moveEvent(QMoveEvent *event) override;
-
 private:
     void showMakerDetails();
     void checkForUpdate();
@@ -33,5 +29,4 @@ private:
     std::unique_ptr<Ui::frmAbout> ui;
     Desktop &m_desktop;
     UpdateChecker &m_updateChecker;
-    QPoint m_place;
 };

@@ -6,7 +6,7 @@
 #include "resources/siteconfig.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/desktop.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 
 #include <QShortcut>
 
@@ -15,9 +15,8 @@ NewVersionPrompt::NewVersionPrompt(Desktop &desktop, QWidget *parent)
     , ui(std::make_unique<Ui::Form4>())
     , m_desktop(desktop)
 {
-    registerFontFallbacks();
     ui->setupUi(this);
-    fixWindowFrame(this, Qt::Window, Qt::WindowStaysOnTopHint);
+    setUpWindow(this, { Qt::Window, Qt::WindowStaysOnTopHint });
     presentAsDialog(this);
 
     connect(ui->Command1, &QPushButton::clicked, this, &NewVersionPrompt::download);

@@ -5,7 +5,7 @@
 #include "resources/texts.h"
 #include "ui/kit/desktop.h"
 #include "ui/about/newversionprompt.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 
 #include <QCoreApplication>
 #include <QWidget>

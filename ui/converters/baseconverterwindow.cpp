@@ -9,7 +9,8 @@
 #include "ui/converters/coveredboxes.h"
 #include "ui/kit/desktop.h"
 #include "ui/kit/keyfilters.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/focushelpers.h"
+#include "ui/kit/windowframe.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -50,11 +51,8 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
     , ui(std::make_unique<Ui::Form3>())
     , m_desktop(desktop)
 {
-    registerFontFallbacks();
     ui->setupUi(this);
-    fixWindowFrame(this);
-    // Shown without an owner, it opens where an ownerless window of the program does.
-    centreOnScreen(this);
+    setUpWindow(this, {});
     // The inputs lie in front of the results at the same places.
     ui->Text1->raise();
     ui->Text2->raise();
@@ -73,7 +71,7 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
             ui->Command1->setFocus();
     });
 
-    tabToCheckedOptionOnly({ ui->Option1, ui->Option2 });
+    makeOptionGroup({ ui->Option1, ui->Option2 });
     connect(ui->Option1, &QRadioButton::clicked, this, &BaseConverterWindow::setUpDecimalRow);
     connect(ui->Option2, &QRadioButton::clicked, this, &BaseConverterWindow::setUpBinaryRow);
     connect(ui->Command1, &QPushButton::clicked, this, &BaseConverterWindow::convert);

@@ -7,7 +7,8 @@
 #include "ui/converters/coveredboxes.h"
 #include "ui/kit/desktop.h"
 #include "ui/kit/keyfilters.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/focushelpers.h"
+#include "ui/kit/windowframe.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -52,11 +53,8 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
     , ui(std::make_unique<Ui::Form2>())
     , m_desktop(desktop)
 {
-    registerFontFallbacks();
     ui->setupUi(this);
-    fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
-    // Shown without an owner, it opens where an ownerless window of the program does.
-    centreOnScreen(this);
+    setUpWindow(this, { Qt::Window, Qt::WindowMinimizeButtonHint });
     // The inputs lie in front of the results at the same places.
     for (QLineEdit *input :
         { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text9 })
@@ -67,7 +65,7 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
     boundTexts(QList<QLineEdit *>(all.begin(), all.end()), m_desktop, Texts::MaskConverterWindow::ErrorTitle);
     connectInputBoxes();
 
-    tabToCheckedOptionOnly({ ui->Option1, ui->Option2, ui->Option3 });
+    makeOptionGroup({ ui->Option1, ui->Option2, ui->Option3 });
     connect(ui->Option1, &QRadioButton::clicked, this, [this] { setUpRow(ui->Option1); });
     connect(ui->Option2, &QRadioButton::clicked, this, [this] { setUpRow(ui->Option2); });
     connect(ui->Option3, &QRadioButton::clicked, this, [this] { setUpRow(ui->Option3); });

@@ -7,11 +7,29 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
 
 const char DialogProperty[] = "qingshuDialog";
+const char AlertProperty[] = "qingshuAlert";
+
+// A label whose appearing is an alert; it is named by its text, as a label is.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::AlertMessage)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
 
 // The first class of Qt's own that the object's class derives from.
 const char *qtClassOf(const QObject *object)
@@ -48,8 +66,11 @@ QAccessibleInterface *programAccessible(const QString &className, QObject *objec
             return new QAccessibleWidget(widget, QAccessible::Separator);
         return nullptr;
     }
-    if (className == QLatin1String("QLabel"))
+    if (className == QLatin1String("QLabel")) {
+        if (widget->property(AlertProperty).toBool())
+            return new AlertAccessible(static_cast<QLabel *>(widget));
         return siteLinkAccessible(object);
+    }
     return nullptr;
 }
 
@@ -66,10 +87,22 @@ void presentAsDialog(QWidget *window)
     window->setProperty(DialogProperty, true);
 }
 
-void setValueText(QLabel *label, const QString &text)
+void presentAsAlert(QLabel *label)
 {
-    label->setText(text);
-    label->setAccessibleDescription(text);
+    label->setProperty(AlertProperty, true);
+    // An interface made before, as a plain label's, gives way to the alert's.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(label))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setValueText(QLineEdit *box, const QString &text)
+{
+    QPalette face = box->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
+    box->setPalette(face);
+    box->setText(text);
+    box->setCursorPosition(0);
+    box->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void showHint(QLabel *hint, QWidget *box, bool shown)

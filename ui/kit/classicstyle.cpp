@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/kit/classicstyle.h"
 
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/focusmarks.h"
+#include "ui/kit/fonts.h"
+#include "ui/kit/messageicons.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -154,6 +160,131 @@ void ClassicStyle::drawComplexControl(
             option->state & State_Enabled, box->text, QPalette::WindowText);
     }
     painter->restore();
+}
+
+void ClassicStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        drawFocusRect(option, painter, widget);
+        return;
+    case PE_FrameLineEdit:
+    case PE_PanelLineEdit: {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        const bool focused = (option->state & State_HasFocus) && frame;
+        // The panel passes the focus on to its frame, drawn below.
+        QStyleOptionFrame plain;
+        if (frame) {
+            plain = *frame;
+            if (element == PE_FrameLineEdit)
+                plain.state &= ~State_HasFocus;
+        }
+        QProxyStyle::drawPrimitive(element, frame ? &plain : option, painter, widget);
+        if (!focused || (element == PE_PanelLineEdit && frame->lineWidth > 0))
+            return;
+        // A box without a frame of its own (a value shown as text) gets the dotted rectangle.
+        if (element == PE_PanelLineEdit)
+            drawFocusDots(painter, option->rect.adjusted(0, 0, -1, -1), option->palette);
+        else
+            drawFocusBorder(painter, option->rect, option->palette);
+        return;
+    }
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void ClassicStyle::drawFocusRect(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    QRect rect = option->rect;
+    // An option's or check box's dots go round its caption's ink, inside the control.
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        button && !qobject_cast<const QPushButton *>(button) && !button->text().isEmpty()) {
+        QStyleOptionButton contents;
+        contents.initFrom(button);
+        const QRect text = QProxyStyle::subElementRect(SE_RadioButtonContents, &contents, widget);
+        rect = focusRectAroundText(
+            option->fontMetrics, text, Qt::AlignLeft | Qt::AlignVCenter, button->text(), button->rect());
+    }
+    drawFocusDots(painter, rect, option->palette);
+}
+
+void ClassicStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element == CE_PushButton && button) {
+        drawPushButton(button, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// The classic button: a plain face, a black border round the focused or default button, and
+// the dots round the caption of the focused one.
+void ClassicStyle::drawPushButton(const QStyleOptionButton *button, QPainter *painter, const QWidget *widget) const
+{
+    const bool focused = button->state & State_HasFocus;
+    const bool marked = focused || (button->features & QStyleOptionButton::DefaultButton);
+    QStyleOptionButton plain = *button;
+    plain.state &= ~State_HasFocus;
+    plain.features &= ~QStyleOptionButton::DefaultButton;
+    QProxyStyle::drawControl(CE_PushButtonBevel, &plain, painter, widget);
+    QStyleOptionButton label = plain;
+    label.rect = subElementRect(SE_PushButtonContents, &plain, widget);
+    QProxyStyle::drawControl(CE_PushButtonLabel, &label, painter, widget);
+    if (marked && (button->state & State_Enabled)) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(button->palette.color(QPalette::WindowText));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(button->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+    if (focused) {
+        const QRect inside = button->rect.adjusted(3, 3, -4, -4);
+        const QRect aroundText = focusRectAroundText(button->fontMetrics, label.rect, Qt::AlignCenter, button->text,
+            button->rect.adjusted(2, 2, -3, -3));
+        drawFocusDots(painter, inside.united(aroundText), button->palette);
+    }
+}
+
+QRect ClassicStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    // An option or check box answers a click anywhere on it, not only on its mark and caption.
+    if (element == SE_RadioButtonClickRect || element == SE_CheckBoxClickRect)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+int ClassicStyle::styleHint(
+    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    switch (hint) {
+    case SH_DialogButtonLayout:
+        return QDialogButtonBox::WinLayout;
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+        return 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    switch (icon) {
+    case SP_MessageBoxInformation:
+        return classicMessageIcon(MessageIconKind::Information);
+    case SP_MessageBoxWarning:
+        return classicMessageIcon(MessageIconKind::Warning);
+    case SP_MessageBoxCritical:
+        return classicMessageIcon(MessageIconKind::Critical);
+    case SP_MessageBoxQuestion:
+        return classicMessageIcon(MessageIconKind::Question);
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 }
 
 void installClassicLook()

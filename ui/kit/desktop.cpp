@@ -3,12 +3,14 @@
 
 #include "platform/platform.h"
 #include "resources/texts.h"
+#include "ui/kit/windowframe.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 void Desktop::openInBrowser(QStringView url)
 {
@@ -28,46 +30,47 @@ bool Desktop::ask(QWidget *parent, QStringView text)
 
 namespace {
 
-// A message box has no minimize button. A window manager that minimizes it all the same
-// (openbox minimizes the window it belongs to along with it) gets both shown again.
-class StayShown : public QObject {
+// A message box of the classic look. It is wide enough for a window manager to show its
+// whole title beside the title bar's icon and buttons, which Qt's own width does not allow
+// for.
+class ClassicMessageBox : public QMessageBox {
 public:
-    StayShown(QWidget *box, QWidget *owner)
-        : QObject(box)
-        , m_box(box)
-        , m_owner(owner ? owner->window() : nullptr)
-    {
-        box->installEventFilter(this);
-    }
+    using QMessageBox::QMessageBox;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void showEvent(QShowEvent *event) override
     {
-        if (watched == m_box && event->type() == QEvent::WindowStateChange && m_box->isMinimized())
-            QTimer::singleShot(0, this, &StayShown::restore);
-        return QObject::eventFilter(watched, event);
+        QMessageBox::showEvent(event);
+        widenForTitle();
+    }
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            widenForTitle();
+        return handled;
     }
 
 private:
-    void restore()
+    void widenForTitle()
     {
-        if (m_owner && m_owner->isMinimized())
-            m_owner->showNormal();
-        m_box->showNormal();
-        m_box->raise();
-        m_box->activateWindow();
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        // Room for the title bar's icon and three buttons on either side of the title.
+        const int buttons = 6 * std::max(20, metrics.height() + 4);
+        const int needed = metrics.horizontalAdvance(windowTitle()) + buttons;
+        if (width() < needed)
+            setFixedSize(needed, height());
     }
-
-    QWidget *m_box;
-    QPointer<QWidget> m_owner;
 };
 
 } // namespace
 
 bool SystemDesktop::showMessage(QWidget *parent, const MessageRequest &request)
 {
-    QMessageBox box(parent);
-    new StayShown(&box, parent);
+    ClassicMessageBox box(parent);
+    keepShownWithOwner(&box);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {

@@ -140,6 +140,9 @@ private:
 };
 
 // Where a character stands on the screen, as the box's font lays the text out from its left.
+// Where the box draws its text depends on its alignment and on how far it has scrolled; the
+// box tells only which place lies nearest to a point. The first character's left edge is
+// found from where that place changes from 0 to 1, half the character's width to its right.
 QRect LineEditAccessible::characterRect(int offset) const
 {
     const QString text = shownText();
@@ -149,7 +152,18 @@ QRect LineEditAccessible::characterRect(int offset) const
     option.initFrom(box());
     const QRect contents = box()->style()->subElementRect(QStyle::SE_LineEditContents, &option, box());
     const QFontMetrics metrics(box()->font());
-    const int x = contents.left() + box()->textMargins().left() + metrics.horizontalAdvance(text.left(offset));
+    const int middle = contents.center().y();
+    int low = contents.left() - box()->width();
+    int high = contents.right() + box()->width();
+    while (low < high) {
+        const int x = low + (high - low) / 2;
+        if (box()->cursorPositionAt(QPoint(x, middle)) >= 1)
+            high = x;
+        else
+            low = x + 1;
+    }
+    const int textLeft = low - (metrics.horizontalAdvance(text.at(0)) + 1) / 2;
+    const int x = textLeft + metrics.horizontalAdvance(text.left(offset));
     const QRect local(x, contents.top(), metrics.horizontalAdvance(text.at(offset)), contents.height());
     return QRect(box()->mapToGlobal(local.topLeft()), local.size());
 }

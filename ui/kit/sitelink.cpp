@@ -2,14 +2,19 @@
 #include "ui/kit/sitelink.h"
 
 #include "ui/kit/desktop.h"
+#include "ui/kit/focusmarks.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QString>
 
 namespace {
+
+// The room between a link's text and its focus dots.
+constexpr int FocusRoom = 2;
 
 class SiteLinkFilter : public QObject {
 public:
@@ -22,6 +27,12 @@ public:
         label->installEventFilter(this);
         // Reached with Tab, not taken by a click; Enter or Space opens it as a click does.
         label->setFocusPolicy(Qt::TabFocus);
+        // Room for the focus dots before the text, and below it where the label is lower
+        // than a line.
+        label->setContentsMargins(FocusRoom, 0, FocusRoom, 0);
+        const int lineHeight = label->fontMetrics().height() + FocusRoom;
+        if (label->height() < lineHeight)
+            label->resize(label->width(), lineHeight);
     }
 
     void open() { m_desktop.openInBrowser(m_url); }
@@ -46,10 +57,14 @@ protected:
             }
             break;
         }
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            // The focused link shows a box around it, as the classic toolkit's links do.
-            m_label->setFrameShape(m_label->hasFocus() ? QFrame::Box : QFrame::NoFrame);
+        case QEvent::Paint:
+            if (m_label->hasFocus()) {
+                // The label paints itself first; the dots go round its text, inside it.
+                static_cast<QObject *>(m_label)->event(event);
+                QPainter painter(m_label);
+                drawFocusDots(&painter, focusRect(), m_label->palette());
+                return true;
+            }
             break;
         default:
             break;
@@ -58,6 +73,15 @@ protected:
     }
 
 private:
+    // The focused link shows dots around its text, as the classic toolkit's links do: clear of
+    // the text, and inside the label so that no neighbour covers them.
+    QRect focusRect() const
+    {
+        const QRect contents = m_label->contentsRect();
+        return focusRectAroundText(m_label->fontMetrics(), contents, Qt::AlignLeft | Qt::AlignTop, m_label->text(),
+            m_label->rect().adjusted(0, 0, -FocusRoom, 0));
+    }
+
     QLabel *m_label;
     Desktop &m_desktop;
     QString m_url;

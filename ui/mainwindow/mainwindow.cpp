@@ -18,7 +18,8 @@
 #include "ui/kit/sitelink.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
 #include "ui/mainwindow/savedfilemessages.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/focushelpers.h"
+#include "ui/kit/windowframe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,6 +70,15 @@ QString number(long long value)
     return QString::number(value);
 }
 
+// The class letter's box grows to its text where the form's is too small for it.
+void fitToText(QLineEdit *box)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    constexpr int Margins = 6;
+    box->resize(std::max(box->width(), metrics.horizontalAdvance(box->text()) + Margins),
+        std::max(box->height(), metrics.height() + 2));
+}
+
 } // namespace
 
 MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
@@ -76,10 +86,9 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     , ui(std::make_unique<Ui::Form1>())
     , m_desktop(desktop)
 {
-    registerFontFallbacks();
     ui->setupUi(this);
     ui->Text12->setDesktop(&m_desktop);
-    fixWindowFrame(this, Qt::Window, Qt::WindowMinimizeButtonHint);
+    setUpWindow(this, { Qt::Window, Qt::WindowMinimizeButtonHint });
     // Designer stores whole point sizes only.
     QFont headingFont = ui->Label1->font();
     headingFont.setPointSizeF(10.5);
@@ -89,7 +98,8 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
         std::initializer_list<QWidget *> { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7,
             ui->Text8, ui->Text9, ui->Text10, ui->Text11, ui->Text12, ui->Label2, ui->Label7, ui->Command6 })
         control->setFont(QApplication::font(control));
-    tabToCheckedOptionOnly({ ui->Option1, ui->Option2, ui->Option3 });
+    makeOptionGroup({ ui->Option1, ui->Option2, ui->Option3 });
+    presentAsAlert(ui->Label10);
     showMakerDetails();
     // The version texts are the build's; the form's are only for the designer.
     setWindowTitle(Texts::Version::MainWindowTitle.toString());
@@ -236,7 +246,7 @@ void MainWindow::calculate()
     if (outcome.networkText) {
         setValueText(ui->Label2, QString::fromStdString(*outcome.networkText));
         setValueText(ui->Label7, QString::fromStdString(outcome.networkClass->classLetter));
-        ui->Label7->adjustSize();
+        fitToText(ui->Label7);
     }
     if (outcome.rejection) {
         reject(*outcome.rejection);

@@ -7,7 +7,7 @@
 #include "arith/subnetlist.h"
 #include "arith/subnetplan.h"
 #include "ui/about/updatechecker.h"
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,9 @@
 #pragma once
 
 // 子网详情: a small box with one subnet's place in the list, its addresses, mask, wildcard
-// mask and number of usable hosts, each selectable for copying.
+// mask and number of usable hosts. Each value is a read-only text that Tab reaches, a screen
+// reader reads by its caption and the mouse selects for copying; the box is as wide as its
+// longest text needs in the font it has.
 
 #include "arith/subnetdetails.h"
 

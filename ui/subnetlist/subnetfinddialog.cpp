@@ -3,14 +3,14 @@
 
 #include "ui_subnetfinddialog.h"
 
-#include "ui/kit/windowsetup.h"
+#include "ui/kit/windowframe.h"
 
 SubnetFindDialog::SubnetFindDialog(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::SubnetFindDialog>())
 {
     ui->setupUi(this);
-    fixWindowFrame(this, Qt::Dialog);
+    setUpWindow(this, { Qt::Dialog, {}, false });
     connect(ui->FindButton, &QPushButton::clicked, this, [this] {
         emit findRequested(ui->FindText->text());
         // After a message the text is ready to be typed over.

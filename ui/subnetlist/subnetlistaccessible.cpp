@@ -122,9 +122,21 @@ public:
         return aroundOffset(offset, boundaryType, startOffset, endOffset, TextBoundaries::Side::At);
     }
 
-    // Where the characters stand on the screen is not worked out.
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
+    // On the screen, as a magnifier follows the caret.
+    QRect characterRect(int offset) const override
+    {
+        if (offset < 0 || offset >= characterCount())
+            return {};
+        const QRect local = view()->characterRect(place(offset));
+        return QRect(view()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint local = view()->mapFromGlobal(point);
+        if (!view()->rect().contains(local))
+            return -1;
+        return offsetOf(list(), view()->positionAtPoint(local));
+    }
     void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {

@@ -84,6 +84,31 @@ int SubnetListView::widestLineWidth() const
     return metrics.horizontalAdvance(widest);
 }
 
+QRect SubnetListView::characterRect(TextPosition position) const
+{
+    const QString text = lineText(position.line);
+    const int left = columnX(text, position.column);
+    const int width = position.column < text.size() ? columnX(text, position.column + 1) - left
+                                                    : fontMetrics().horizontalAdvance(u' ');
+    const QRect inViewport(left, (position.line - firstVisibleLine()) * lineHeight(), width, lineHeight());
+    return inViewport.translated(viewport()->pos());
+}
+
+TextPosition SubnetListView::positionAtPoint(QPoint point) const
+{
+    return positionAt(point - viewport()->pos());
+}
+
+QVariant SubnetListView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle) {
+        QRect caret = characterRect(m_selection.caret());
+        caret.setWidth(CaretWidth);
+        return caret;
+    }
+    return QAbstractScrollArea::inputMethodQuery(query);
+}
+
 void SubnetListView::updateScrollRange()
 {
     // The empty line after the last CR LF is a line of the text box too.

@@ -2,6 +2,7 @@
 #include "ui/subnetlist/subnetlistview.h"
 
 #include "arith/subnetlistoffsets.h"
+#include "ui/kit/focusmarks.h"
 #include "ui/subnetlist/subnetlistmimedata.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 SubnetListView::SubnetListView(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -44,10 +46,37 @@ bool SubnetListView::isEmpty() const
 
 void SubnetListView::setList(arith::SubnetList list)
 {
-    m_list = std::move(list);
+    const arith::SubnetList oldList = std::exchange(m_list, std::move(list));
     horizontalScrollBar()->setValue(0);
     updateScrollRange();
+    notifyTextChange(oldList);
     changeSelection(m_list.textEnd(), m_list.textEnd());
+}
+
+namespace {
+
+constexpr int AnnouncedLines = 256;
+
+} // namespace
+
+// The texts go with the events as far as their first lines: a list of millions of lines
+// would not be copied onto the accessibility bus.
+void SubnetListView::notifyTextChange(const arith::SubnetList &oldList)
+{
+    if (!QAccessible::isActive())
+        return;
+    const auto beginning = [](const arith::SubnetList &list) {
+        const int lines = std::min(list.count(), AnnouncedLines);
+        return subnetListText(list, { 0, 0 }, lines == list.count() ? list.textEnd() : TextPosition { lines, 0 });
+    };
+    if (!oldList.isEmpty()) {
+        QAccessibleTextRemoveEvent removed(this, 0, beginning(oldList));
+        QAccessible::updateAccessibility(&removed);
+    }
+    if (!m_list.isEmpty()) {
+        QAccessibleTextInsertEvent inserted(this, 0, beginning(m_list));
+        QAccessible::updateAccessibility(&inserted);
+    }
 }
 
 QString SubnetListView::selectedText() const
@@ -174,11 +203,10 @@ bool SubnetListView::event(QEvent *event)
         }
     }
     const bool handled = QAbstractScrollArea::event(event);
-    // The focus mark: the frame drawn in the highlight colour while the list has the focus.
+    // The focus mark: the frame drawn dark and two pixels wide while the list has the focus.
     if (event->type() == QEvent::Paint && hasFocus()) {
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Highlight));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawFocusBorder(&painter, rect(), palette());
     }
     return handled;
 }

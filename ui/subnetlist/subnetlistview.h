@@ -71,6 +71,14 @@ public:
     // Lines that fit whole in the view (at least 1).
     int visibleLineCount() const;
 
+    // Where the character after position stands, in the view's coordinates (a line end: a
+    // blank's width after the line); it may lie outside the part in view.
+    QRect characterRect(TextPosition position) const;
+    // The place nearest to point, in the view's coordinates.
+    TextPosition positionAtPoint(QPoint point) const;
+    // The caret's rectangle, where the keyboard's context menu opens.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
     // The user asked for the list as a table for spreadsheets (导出表格).
     void exportTableRequested();
@@ -104,6 +112,8 @@ private:
     void changeSelection(TextPosition anchor, TextPosition caret);
     void moveCaretTo(TextPosition position, bool extendSelection, bool keepPreferredX = false);
     void notifyAccessibility(TextPosition oldAnchor, TextPosition oldCaret);
+    // Tells assistive tools that the text went from oldList's to the list's.
+    void notifyTextChange(const arith::SubnetList &oldList);
     // Copy, select-all and find; true when the key was one of them.
     bool runCommandKey(const QKeyEvent *event);
     // Moves the caret as a navigation key asks; false for any other key.
