@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/binarydigits.h"
 
+#include "arith/ipv4.h"
 #include "arith/numberconversion.h"
 
 #include <limits>
@@ -63,24 +64,30 @@ std::size_t trimmedLength(const std::vector<char> &characters)
 } // namespace
 
 template <typename Integer>
-std::string toBinaryDigits(Integer dnum)
+std::string toBinaryDigits(Integer value)
 {
     static_assert(std::is_same_v<Integer, std::int16_t> || std::is_same_v<Integer, std::int32_t>,
         "the converters work with 16-bit and 32-bit numbers");
     std::string digits;
-    while (dnum > 0) {
-        digits.insert(digits.begin(), dnum % 2 == 1 ? '1' : '0');
-        dnum /= 2;
+    while (value > 0) {
+        digits.insert(digits.begin(), value % 2 == 1 ? '1' : '0');
+        value /= 2;
     }
     return digits;
 }
 
-template std::string toBinaryDigits<std::int16_t>(std::int16_t dnum);
-template std::string toBinaryDigits<std::int32_t>(std::int32_t dnum);
+template std::string toBinaryDigits<std::int16_t>(std::int16_t value);
+template std::string toBinaryDigits<std::int32_t>(std::int32_t value);
 
-std::optional<std::int32_t> fromBinaryDigits(std::string_view bstr)
+std::string toBinaryOctet(std::uint8_t value)
 {
-    const std::vector<char> characters = countedCharacters(bstr);
+    const std::string digits = toBinaryDigits(std::int16_t(value));
+    return std::string(std::size_t(OctetBits) - digits.size(), '0') + digits;
+}
+
+std::optional<std::int32_t> fromBinaryDigits(std::string_view digits)
+{
+    const std::vector<char> characters = countedCharacters(digits);
     const std::size_t n = trimmedLength(characters);
     if (n > PlacesInDouble)
         return std::nullopt;
@@ -89,7 +96,7 @@ std::optional<std::int32_t> fromBinaryDigits(std::string_view bstr)
     constexpr std::size_t WidestPlace = 31;
     double sum = 0;
     for (std::size_t i = n; i >= 1; --i) {
-        const int value = numericValue(characters[i - 1]);
+        const int value = digitValue(characters[i - 1]);
         if (value == 0)
             continue;
         const std::size_t place = n - i;

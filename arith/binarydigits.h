@@ -15,10 +15,13 @@ namespace arith {
 // The binary digits of a number, most significant first, without leading zeros or padding.
 // 0 and every negative number give the empty text. Defined for std::int16_t and std::int32_t.
 template <typename Integer>
-std::string toBinaryDigits(Integer dnum);
+std::string toBinaryDigits(Integer value);
 
-extern template std::string toBinaryDigits<std::int16_t>(std::int16_t dnum);
-extern template std::string toBinaryDigits<std::int32_t>(std::int32_t dnum);
+extern template std::string toBinaryDigits<std::int16_t>(std::int16_t value);
+extern template std::string toBinaryDigits<std::int32_t>(std::int32_t value);
+
+// The eight binary digits of an octet, padded with leading zeros: "00001100" for 12.
+std::string toBinaryOctet(std::uint8_t value);
 
 // Reads a text of digits as a binary number. The number of places is the length of the text
 // with leading and trailing blanks removed, while the characters are read from the text as
@@ -27,6 +30,6 @@ extern template std::string toBinaryDigits<std::int32_t>(std::int32_t dnum);
 // their place ("12" gives 4). No value when the sum leaves the 32-bit range, when the trimmed
 // text is longer than 32767 characters, or when it has more than 1024 places: the weight of
 // place 1024 and above overflows a double, even under a 0 digit.
-std::optional<std::int32_t> fromBinaryDigits(std::string_view bstr);
+std::optional<std::int32_t> fromBinaryDigits(std::string_view digits);
 
 } // namespace arith

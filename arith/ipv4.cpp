@@ -1,45 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/ipv4.h"
 
-#include "arith/octettext.h"
+#include "arith/numberconversion.h"
 
 #include <algorithm>
 
 namespace arith {
-
-namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view withoutBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// A non-empty run of digits worth at most limit, leading zeros allowed, however many.
-std::optional<std::uint32_t> boundedNumber(std::string_view digits, std::uint32_t limit)
-{
-    if (digits.empty())
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (const char c : digits) {
-        if (!isDigit(c))
-            return std::nullopt;
-        value = value * 10 + std::uint32_t(c - '0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
 
 std::string Ipv4Address::text() const
 {
@@ -47,33 +13,22 @@ std::string Ipv4Address::text() const
     return std::string(text, write(text));
 }
 
-template <typename Char>
-Char *Ipv4Address::write(Char *out) const
+std::optional<std::uint8_t> parseOctet(std::string_view text)
 {
-    for (int index = 0; index < AddressOctets; ++index) {
-        const OctetText &text = OctetTexts256[octet(index)];
-        out[0] = Char(text.digits[0]);
-        out[1] = Char(text.digits[1]);
-        out[2] = Char(text.digits[2]);
-        out += text.size;
-        if (index < AddressOctets - 1)
-            *out++ = Char('.');
-    }
-    return out;
+    if (const std::optional<std::uint64_t> value = digitTextValue(text, LargestOctet))
+        return std::uint8_t(*value);
+    return std::nullopt;
 }
-
-template char *Ipv4Address::write<char>(char *) const;
-template char16_t *Ipv4Address::write<char16_t>(char16_t *) const;
 
 std::optional<Ipv4Address> Ipv4Address::parse(std::string_view text)
 {
-    text = withoutBlanks(text);
+    text = trimmed(text);
     std::uint32_t value = 0;
     for (int index = 0; index < AddressOctets; ++index) {
         const std::size_t dot = index < AddressOctets - 1 ? text.find('.') : text.size();
         if (dot == std::string_view::npos)
             return std::nullopt;
-        const std::optional<std::uint32_t> octet = boundedNumber(text.substr(0, dot), LargestOctet);
+        const std::optional<std::uint8_t> octet = parseOctet(text.substr(0, dot));
         if (!octet)
             return std::nullopt;
         value = value << OctetBits | *octet;
@@ -104,19 +59,19 @@ std::optional<Network> Network::make(Ipv4Address address, Prefix prefix)
 
 ParsedNetwork parseNetwork(std::string_view text)
 {
-    text = withoutBlanks(text);
+    text = trimmed(text);
     const std::size_t split = text.find_first_of("/ \t");
     if (split == std::string_view::npos)
         return {};
     const std::optional<Ipv4Address> address = Ipv4Address::parse(text.substr(0, split));
-    std::string_view rest = withoutBlanks(text.substr(split));
+    std::string_view rest = trimmed(text.substr(split));
     if (!rest.empty() && rest.front() == '/')
-        rest = withoutBlanks(rest.substr(1));
+        rest = trimmed(rest.substr(1));
     if (!address || rest.empty())
         return {};
     std::optional<Prefix> prefix;
     if (rest.find('.') == std::string_view::npos) {
-        if (const std::optional<std::uint32_t> length = boundedNumber(rest, AddressBits))
+        if (const std::optional<std::uint64_t> length = digitTextValue(rest, AddressBits))
             prefix = Prefix::fromLength(int(*length));
     } else if (const std::optional<Ipv4Address> mask = Ipv4Address::parse(rest)) {
         prefix = Prefix::fromMask(*mask);

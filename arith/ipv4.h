@@ -7,6 +7,9 @@
 // the forms is written here once; the classful plan, the list, the details, find, the mask
 // converter and the host-count planner all use these.
 
+#include "arith/octettext.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,12 +24,6 @@ inline constexpr std::uint32_t LargestOctet = 255;
 // The longest dotted-decimal address, "255.255.255.255".
 inline constexpr std::size_t MaxDottedQuadSize = 15;
 
-// True for '0' to '9'.
-constexpr bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // An IPv4 address as its 32-bit value, the first octet in the most significant bits.
 class Ipv4Address {
 public:
@@ -35,8 +32,8 @@ public:
         : m_value(value)
     {
     }
-    static constexpr Ipv4Address fromOctets(std::uint8_t first, std::uint8_t second, std::uint8_t third,
-        std::uint8_t fourth)
+    static constexpr Ipv4Address fromOctets(
+        std::uint8_t first, std::uint8_t second, std::uint8_t third, std::uint8_t fourth)
     {
         return Ipv4Address(std::uint32_t(first) << 24 | std::uint32_t(second) << 16 | std::uint32_t(third) << 8
             | std::uint32_t(fourth));
@@ -54,8 +51,37 @@ public:
     // The same text written to out, which has room for MaxDottedQuadSize characters; returns
     // the end of the text. Characters past the end within that room may be overwritten.
     template <typename Char>
-    Char *write(Char *out) const;
-
+    Char *write(Char *out) const
+    {
+        return writeOctets(0, out);
+    }
+    // The octets from index first (0 to 3) to the last, in decimal with dots between them, as
+    // write writes them; out has room for three digits and a dot per octet. The list writes
+    // its lines with this, so it is kept inline.
+    template <typename Char>
+    Char *writeOctets(int first, Char *out) const
+    {
+        for (int shift = (AddressOctets - 1 - first) * OctetBits; shift >= 0; shift -= OctetBits) {
+            // Three digits are always copied; the ones past a shorter octet are overwritten
+            // by what follows it.
+            const OctetText &text = OctetTexts256[(m_value >> shift) & LargestOctet];
+            out[0] = Char(text.digits[0]);
+            out[1] = Char(text.digits[1]);
+            out[2] = Char(text.digits[2]);
+            out += text.size;
+            if (shift > 0)
+                *out++ = Char('.');
+        }
+        return out;
+    }
+    // The number of characters writeOctets(first, ...) writes.
+    constexpr std::size_t octetsTextSize(int first) const
+    {
+        std::size_t size = std::size_t(AddressOctets - 1 - first);
+        for (int shift = (AddressOctets - 1 - first) * OctetBits; shift >= 0; shift -= OctetBits)
+            size += OctetTexts256[(m_value >> shift) & LargestOctet].size;
+        return size;
+    }
     // Four groups of decimal digits separated by dots, each worth at most 255 (leading zeros
     // allowed, as in the octet boxes), white space around the whole allowed.
     static std::optional<Ipv4Address> parse(std::string_view text);
@@ -70,6 +96,10 @@ public:
 private:
     std::uint32_t m_value = 0;
 };
+
+// An octet as typed in the boxes: a non-empty run of decimal digits worth at most 255,
+// leading zeros allowed, however many; none for any other text.
+std::optional<std::uint8_t> parseOctet(std::string_view text);
 
 // A prefix length from 0 to 32 and the mask it stands for: that many 1 bits from the top,
 // then only 0 bits.
@@ -98,6 +128,13 @@ public:
     constexpr Ipv4Address wildcard() const { return Ipv4Address(~mask().value()); }
     // The number of addresses of a network of this prefix, 2^hostBits.
     constexpr std::uint64_t addressCount() const { return std::uint64_t(1) << hostBits(); }
+    // The usable hosts of a network of this prefix: for prefixes up to /30 all addresses but
+    // the network and the broadcast; a /31 has both of its addresses usable (RFC 3021,
+    // point-to-point links), a /32 its one.
+    constexpr std::uint64_t usableHosts() const
+    {
+        return m_length >= AddressBits - 1 ? addressCount() : addressCount() - 2;
+    }
 
     friend constexpr bool operator==(Prefix a, Prefix b) { return a.m_length == b.m_length; }
     friend constexpr bool operator!=(Prefix a, Prefix b) { return a.m_length != b.m_length; }
@@ -126,13 +163,7 @@ public:
     constexpr Prefix prefix() const { return m_prefix; }
     constexpr std::uint64_t addressCount() const { return m_prefix.addressCount(); }
     constexpr Ipv4Address broadcast() const { return Ipv4Address(m_address.value() | m_prefix.wildcard().value()); }
-    // The usable hosts: for prefixes up to /30 all addresses but the network and the
-    // broadcast; a /31 has both of its addresses usable (RFC 3021, point-to-point links), a
-    // /32 its one.
-    constexpr std::uint64_t usableHosts() const
-    {
-        return m_prefix.length() >= AddressBits - 1 ? addressCount() : addressCount() - 2;
-    }
+    constexpr std::uint64_t usableHosts() const { return m_prefix.usableHosts(); }
     constexpr Ipv4Address firstHost() const
     {
         return m_prefix.length() >= AddressBits - 1 ? m_address : Ipv4Address(m_address.value() + 1);

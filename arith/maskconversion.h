@@ -16,17 +16,24 @@ namespace arith {
 // The row the user filled in.
 enum class MaskConverterMode { Decimal, Binary, PrefixLength };
 
-// The texts of the converter's eighteen boxes, named like the boxes. Input k and result
-// k + 9 show the same quantity at the same place.
-struct MaskFields {
-    std::string text1, text2, text3, text4;     // decimal input, octets 1 to 4
-    std::string text5, text6, text7, text8;     // binary input, octets 1 to 4
-    std::string text9;                          // prefix-length input
-    std::string text10, text11, text12, text13; // decimal result, octets 1 to 4
-    std::string text14, text15, text16, text17; // binary result, octets 1 to 4
-    std::string text18;                         // prefix length, or 非标准子网掩码
+// One side of the converter: a mask as its decimal row, its binary row and its prefix row,
+// octets in order from the first.
+struct MaskRows {
+    std::array<std::string, 4> decimal;
+    std::array<std::string, 4> binary;
+    std::string prefixLength; // in the results also 非标准子网掩码
 
-    bool operator==(const MaskFields &other) const;
+    bool operator==(const MaskRows &other) const;
+    bool operator!=(const MaskRows &other) const { return !(*this == other); }
+};
+
+// The texts of the converter: what the user typed and what the conversions showed, the same
+// quantity at the same place on both sides.
+struct MaskFields {
+    MaskRows input;
+    MaskRows result;
+
+    bool operator==(const MaskFields &other) const { return input == other.input && result == other.result; }
     bool operator!=(const MaskFields &other) const { return !(*this == other); }
 };
 
@@ -36,18 +43,10 @@ enum class MaskConversionOutcome {
     PrefixLengthMissing, // the prefix-length row was empty; no field changed
 };
 
-struct StandardMask {
-    int prefixLength;
-    std::array<int, 4> octets;
-};
-
-// The 32 masks made of a run of 1 bits from the top followed only by 0 bits, for prefix
-// lengths 1 to 32. 0.0.0.0 is not among them.
-extern const std::array<StandardMask, 32> StandardMaskTable;
-
-// The prefix length of the standard mask with these octets, or none.
-std::optional<int> lookupPrefixLength(
-    std::int16_t octet1, std::int16_t octet2, std::int16_t octet3, std::int16_t octet4);
+// The prefix length of a mask of four octet values made of a run of 1 bits from the top and
+// then only 0 bits, from 1 to 32; none for 0.0.0.0, for any other mask and for a value
+// outside 0 to 255.
+std::optional<int> standardPrefixLength(const std::array<std::int16_t, 4> &octets);
 
 // Converts the selected row into the other two, writing the fields in place.
 MaskConversionOutcome convertMask(MaskConverterMode mode, MaskFields &fields);

@@ -15,11 +15,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // from_chars accepts neither a leading '+' nor some forms we reject (inf, nan, hex),
 // so the grammar is checked here first: [+-] (d+[.d*] | .d+) [(e|E)[+-]d+]
 bool isDecimalNumber(std::string_view s)
@@ -131,26 +126,21 @@ std::optional<double> toReal(std::string_view text)
     return negative ? -value : value;
 }
 
-std::optional<std::int16_t> toInteger(std::string_view text)
+std::optional<std::int16_t> readInt16(std::string_view text)
 {
     return toRoundedInteger<std::int16_t>(text);
 }
 
-std::optional<std::int32_t> toLong(std::string_view text)
+std::optional<std::int32_t> readInt32(std::string_view text)
 {
     return toRoundedInteger<std::int32_t>(text);
-}
-
-int numericValue(char c)
-{
-    return isDigit(c) ? c - '0' : 0;
 }
 
 std::uint64_t saturatingDigitValue(std::string_view text, std::uint64_t limit)
 {
     std::uint64_t value = 0;
     for (const char c : text) {
-        value = value * 10 + std::uint64_t(numericValue(c));
+        value = value * 10 + std::uint64_t(digitValue(c));
         if (value > limit)
             return limit + 1;
     }
@@ -166,6 +156,16 @@ bool isDigitText(std::string_view text)
             return false;
     }
     return true;
+}
+
+std::optional<std::uint64_t> digitTextValue(std::string_view text, std::uint64_t limit)
+{
+    if (!isDigitText(text))
+        return std::nullopt;
+    const std::uint64_t value = saturatingDigitValue(text, limit);
+    if (value > limit)
+        return std::nullopt;
+    return value;
 }
 
 std::string displayNumber(long long value)

@@ -10,7 +10,6 @@
 #include "arith/subnetlist.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +31,6 @@ struct SubnetDetails {
 // Subnet index of list, 0 <= index < list.count().
 SubnetDetails subnetDetails(const SubnetList &list, std::int32_t index);
 
-// A dotted-decimal IPv4 address: four groups of digits, each worth at most 255 (leading zeros
-// allowed, as in the octet boxes), white space around it allowed.
-std::optional<std::uint32_t> parseAddress(std::string_view text);
-
 enum class FindOutcome { Found, OutsideNetwork, NumberOutOfRange, NotAddressOrNumber };
 
 struct FindResult {
@@ -43,7 +38,8 @@ struct FindResult {
     std::int32_t index = -1; // the subnet's index when found
 };
 
-// text is an address (the subnet that holds it) or a subnet number from 1 to list.count().
+// text is an address as Ipv4Address::parse reads it (the subnet that holds it) or a subnet
+// number from 1 to list.count().
 FindResult findSubnet(const SubnetList &list, std::string_view text);
 
 } // namespace arith

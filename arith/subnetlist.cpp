@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/subnetlist.h"
 
-#include "arith/octettext.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -10,37 +8,36 @@ namespace arith {
 
 namespace {
 
-constexpr int OctetBits = 8;
-constexpr std::size_t LineEndSize = 2;
 // A column past the end of any line.
 constexpr int ToLineEnd = std::numeric_limits<int>::max();
 
 } // namespace
 
-SubnetList::SubnetList(OctetTexts octets, int classHostBits, int subnetBits)
+SubnetList::SubnetList(OctetTexts octets, AddressClass addressClass, int subnetBits)
     : m_octets(std::move(octets))
-    , m_classHostBits(classHostBits)
-    , m_subnetBits(subnetBits)
     , m_listed(true)
 {
-    m_prefix = m_octets.first + '.';
-    if (classHostBits <= 16)
-        m_prefix += m_octets.second + '.';
-    if (classHostBits <= 8)
-        m_prefix += m_octets.third + '.';
+    const auto value = [](const std::string &text) { return parseOctet(text).value_or(0); };
+    const Ipv4Address typed
+        = Ipv4Address::fromOctets(value(m_octets.first), value(m_octets.second), value(m_octets.third), 0);
+    m_classNetwork = Network::containing(typed, classfulPrefix(addressClass));
+    m_subnetPrefix = *Prefix::fromLength(m_classNetwork.prefix().length() + subnetBits);
+    const std::string *const typedTexts[] = { &m_octets.first, &m_octets.second, &m_octets.third };
+    for (int octet = 0; octet < firstHostOctet(); ++octet)
+        m_typedOctets += *typedTexts[octet] + '.';
 }
 
 std::size_t SubnetList::maxLineSize() const
 {
     if (!m_listed)
         return 0;
-    const int octets = m_classHostBits / OctetBits;
-    return m_prefix.size() + std::size_t(octets) * 4 - 1 + LineEndSize;
+    const int hostOctets = AddressOctets - firstHostOctet();
+    return m_typedOctets.size() + std::size_t(hostOctets) * 4 - 1 + LineEndSize;
 }
 
 std::int32_t SubnetList::count() const
 {
-    return m_listed ? std::int32_t(1) << m_subnetBits : 0;
+    return m_listed ? std::int32_t(1) << subnetBits() : 0;
 }
 
 std::string SubnetList::line(std::int32_t i) const
@@ -51,47 +48,39 @@ std::string SubnetList::line(std::int32_t i) const
     return text;
 }
 
-// Subnet i's bits followed by the host bits, all zero: the octets after the network part.
-std::uint32_t SubnetList::addressBits(std::int32_t i) const
+std::optional<std::int32_t> SubnetList::subnetIndexOf(Ipv4Address address) const
 {
-    return std::uint32_t(i) << (m_classHostBits - m_subnetBits);
+    if (isEmpty() || !m_classNetwork.contains(address))
+        return std::nullopt;
+    return std::int32_t(m_classNetwork.subnetIndexOf(address, m_subnetPrefix));
 }
 
 std::size_t SubnetList::textSize(std::int32_t first, std::int32_t end) const
 {
     if (end <= first)
         return 0;
-    const int octets = m_classHostBits / OctetBits;
-    // The prefix, the dots between the octets and the line end are the same on every line.
-    std::size_t size = std::size_t(end - first) * (m_prefix.size() + std::size_t(octets - 1) + LineEndSize);
-    for (std::int32_t i = first; i < end; ++i) {
-        const std::uint32_t bits = addressBits(i);
-        for (int octet = octets - 1; octet >= 0; --octet)
-            size += OctetTexts256[(bits >> (octet * OctetBits)) & 0xFF].size;
-    }
+    // The typed octets and the line end are the same on every line.
+    std::size_t size = std::size_t(end - first) * (m_typedOctets.size() + LineEndSize);
+    const int hostOctet = firstHostOctet();
+    const std::uint32_t step = subnetStep();
+    std::uint32_t address = subnet(first).address().value();
+    for (std::int32_t i = first; i < end; ++i, address += step)
+        size += Ipv4Address(address).octetsTextSize(hostOctet);
     return size;
 }
 
 template <typename Char>
 Char *SubnetList::writeText(std::int32_t first, std::int32_t end, Char *out) const
 {
-    const int octets = m_classHostBits / OctetBits;
-    const char *prefix = m_prefix.data();
-    const std::size_t prefixSize = m_prefix.size();
-    for (std::int32_t i = first; i < end; ++i) {
-        out = std::copy(prefix, prefix + prefixSize, out);
-        const std::uint32_t bits = addressBits(i);
-        for (int octet = octets - 1; octet >= 0; --octet) {
-            const OctetText &text = OctetTexts256[(bits >> (octet * OctetBits)) & 0xFF];
-            // Three digits are always copied; the ones past a shorter octet are overwritten
-            // by what follows it, at the latest by the line end.
-            out[0] = Char(text.digits[0]);
-            out[1] = Char(text.digits[1]);
-            out[2] = Char(text.digits[2]);
-            out += text.size;
-            if (octet > 0)
-                *out++ = Char('.');
-        }
+    const char *typed = m_typedOctets.data();
+    const std::size_t typedSize = m_typedOctets.size();
+    const int hostOctet = firstHostOctet();
+    const std::uint32_t step = subnetStep();
+    std::uint32_t address = first < end ? subnet(first).address().value() : 0;
+    for (std::int32_t i = first; i < end; ++i, address += step) {
+        out = std::copy(typed, typed + typedSize, out);
+        // The spare characters the octets' writer may leave are overwritten by the line end.
+        out = Ipv4Address(address).writeOctets(hostOctet, out);
         *out++ = Char('\r');
         *out++ = Char('\n');
     }

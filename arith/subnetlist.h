@@ -2,17 +2,23 @@
 #pragma once
 
 // The list of every subnet of a plan, one network address per line. The list is a model:
-// it keeps the octet texts as they stood when the plan was made, the class's host bits
-// and the subnet bits, and builds line i only when it is asked for. The whole text, a run
+// it keeps the octet texts as they stood when the plan was made, the classful network and
+// the subnets' prefix, and builds line i only when it is asked for. The whole text, a run
 // of lines or any run of characters is formatted straight into one buffer, each line
 // followed by CR LF.
 
+#include "arith/ipv4.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace arith {
+
+// The characters of a line's end, CR LF.
+inline constexpr std::size_t LineEndSize = 2;
 
 // The first three octets exactly as typed; a line uses only those of the class's network part.
 struct OctetTexts {
@@ -38,8 +44,9 @@ class SubnetList {
 public:
     // The empty list: nothing listed.
     SubnetList() = default;
-    // All 2^subnetBits subnets of a class with classHostBits (24, 16 or 8) host bits.
-    SubnetList(OctetTexts octets, int classHostBits, int subnetBits);
+    // All 2^subnetBits subnets of the classful network of the typed octets. The octets are
+    // those the plan accepted; a text it refuses counts as 0 in the addresses.
+    SubnetList(OctetTexts octets, AddressClass addressClass, int subnetBits);
 
     bool isEmpty() const { return count() == 0; }
     std::int32_t count() const;
@@ -71,22 +78,34 @@ public:
     // Every line followed by CR LF; empty for the empty list.
     std::string text() const;
 
-    // The plan the list was made from: the octets as typed, the class's host bits (24, 16
-    // or 8; 0 for the empty list) and the subnet bits.
+    // The plan the list was made from: the octets as typed, the classful network (0.0.0.0/0
+    // for the empty list), the subnets' prefix and the subnet bits between the two.
     const OctetTexts &octets() const { return m_octets; }
-    int classHostBits() const { return m_classHostBits; }
-    int subnetBits() const { return m_subnetBits; }
+    const Network &classNetwork() const { return m_classNetwork; }
+    Prefix subnetPrefix() const { return m_subnetPrefix; }
+    int subnetBits() const { return m_subnetPrefix.length() - m_classNetwork.prefix().length(); }
+
+    // Subnet i (0 <= i < count()). Every subnet keeps at least 2 host bits, so its first
+    // usable host is the one after its network address.
+    Network subnet(std::int32_t i) const { return m_classNetwork.subnet(std::uint32_t(i), m_subnetPrefix); }
+    // The index of the subnet that holds address; none when the list is empty or the
+    // address lies outside the classful network.
+    std::optional<std::int32_t> subnetIndexOf(Ipv4Address address) const;
 
 private:
-    std::uint32_t addressBits(std::int32_t i) const;
     // Characters [from, to) of line i, clamped to the line; the empty line after the list
     // has none.
     std::string linePart(std::int32_t i, int from, int to) const;
+    // The index of a line's first octet after the typed ones: the class's octet count.
+    int firstHostOctet() const { return m_classNetwork.prefix().length() / OctetBits; }
+    // The subnets follow each other at the step of their size: subnet i + 1's address is
+    // subnet i's plus this, which the writers add instead of working out each subnet anew.
+    std::uint32_t subnetStep() const { return std::uint32_t(m_subnetPrefix.addressCount()); }
 
     OctetTexts m_octets;
-    std::string m_prefix; // the typed network octets, each followed by "."
-    int m_classHostBits = 0;
-    int m_subnetBits = 0;
+    std::string m_typedOctets; // the typed network octets, each followed by "."
+    Network m_classNetwork;
+    Prefix m_subnetPrefix;
     bool m_listed = false;
 };
 

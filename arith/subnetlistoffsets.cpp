@@ -8,9 +8,7 @@ namespace arith {
 
 namespace {
 
-constexpr int OctetBits = 8;
-constexpr std::int64_t OctetValues = 256;
-constexpr std::int64_t LineEndSize = 2;
+constexpr std::int64_t OctetValues = std::int64_t(LargestOctet) + 1;
 
 // How many of lines [0, lines) have a host octet of at least least. The octet's value on
 // line i is i * 2^scale modulo 256: scale is where line numbers' lowest bit lands in the octet.
@@ -41,12 +39,12 @@ std::int64_t lineStartOffset(const SubnetList &list, std::int32_t line)
     if (list.isEmpty() || line <= 0)
         return 0;
     line = std::min(line, list.count());
-    const int octets = list.classHostBits() / OctetBits;
+    const int octets = list.classNetwork().prefix().hostBits() / OctetBits;
     // Line 0 has a single "0" in every host octet; each octet of ten or more adds a digit, of
     // a hundred or more another.
-    const std::int64_t fixedSize = std::int64_t(list.line(0).size()) - octets + LineEndSize;
+    const std::int64_t fixedSize = std::int64_t(list.line(0).size()) - octets + std::int64_t(LineEndSize);
     std::int64_t offset = std::int64_t(line) * (fixedSize + octets);
-    const int shift = list.classHostBits() - list.subnetBits();
+    const int shift = list.subnetPrefix().hostBits();
     for (int octet = 0; octet < octets; ++octet) {
         const int scale = shift - octet * OctetBits;
         offset += linesWithOctetAtLeast(line, scale, 10) + linesWithOctetAtLeast(line, scale, 100);

@@ -7,40 +7,26 @@ namespace arith {
 
 namespace {
 
-constexpr int LargestOctet = 255;
-
-NetworkClass makeClass(const char *letter, std::int16_t hostBits)
-{
-    return NetworkClass { letter, hostBits, std::string(static_cast<std::size_t>(hostBits), '0') };
-}
-
-// The value of a text of decimal digits, saturating at 2^60, far above any value that
-// matters here.
-std::uint64_t digitValue(std::string_view digits)
+// The value of a count's text of decimal digits, saturating at 2^60, far above any count
+// that matters here.
+std::uint64_t countValue(std::string_view digits)
 {
     return saturatingDigitValue(digits, (std::uint64_t(1) << 60) - 1);
 }
 
-std::optional<std::uint64_t> octetValue(std::string_view text)
-{
-    if (!isDigitText(text))
-        return std::nullopt;
-    return digitValue(text);
-}
-
 } // namespace
 
-Classification classify(double firstOctet)
+Classification classify(std::uint32_t firstOctet)
 {
     if (firstOctet <= 127)
-        return { makeClass("A", 24), std::nullopt };
+        return { AddressClass::A, std::nullopt };
     if (firstOctet <= 191)
-        return { makeClass("B", 16), std::nullopt };
+        return { AddressClass::B, std::nullopt };
     if (firstOctet <= 223)
-        return { makeClass("C", 8), std::nullopt };
+        return { AddressClass::C, std::nullopt };
     if (firstOctet <= 239)
         return { std::nullopt, PlanRejection::ClassD };
-    if (firstOctet <= 255)
+    if (firstOctet <= LargestOctet)
         return { std::nullopt, PlanRejection::ClassE };
     return { std::nullopt, PlanRejection::FirstOctetInvalid };
 }
@@ -53,36 +39,14 @@ int subnetBitsFor(std::uint64_t count)
     return bits;
 }
 
-std::uint8_t binToByte(std::string_view eightDigits)
+Prefix SubnetPlan::subnetPrefix() const
 {
-    int sum = 0;
-    for (std::size_t i = 0; i < eightDigits.size() && i < 8; ++i)
-        sum += numericValue(eightDigits[i]) << (7 - i);
-    return static_cast<std::uint8_t>(sum);
+    return *Prefix::fromLength(classfulPrefix(addressClass).length() + subnetBits);
 }
 
-std::string maskText(const NetworkClass &networkClass, int subnetBits)
+std::int32_t SubnetPlan::hostsPerSubnet() const
 {
-    const std::string bits = (std::string(static_cast<std::size_t>(subnetBits), '1') + networkClass.hostZeros)
-                                 .substr(0, static_cast<std::size_t>(networkClass.classHostBits));
-    std::string text;
-    switch (networkClass.classHostBits) {
-    case 24:
-        text = "255.";
-        break;
-    case 16:
-        text = "255.255.";
-        break;
-    default:
-        text = "255.255.255.";
-        break;
-    }
-    for (std::size_t group = 0; group < bits.size(); group += 8) {
-        if (group > 0)
-            text += '.';
-        text += displayNumber(binToByte(std::string_view(bits).substr(group, 8)));
-    }
-    return text;
+    return std::int32_t(subnetPrefix().usableHosts());
 }
 
 RejectionResponse responseTo(PlanRejection rejection)
@@ -128,43 +92,33 @@ PlanOutcome planSubnets(const PlanInput &input)
     if (input.thirdOctet.empty())
         return reject(PlanRejection::ThirdOctetEmpty);
 
-    const std::optional<std::uint64_t> first = octetValue(input.firstOctet);
+    const std::optional<std::uint8_t> first = parseOctet(input.firstOctet);
     if (!first)
         return reject(PlanRejection::FirstOctetInvalid);
-    const Classification classification = classify(double(*first));
+    const Classification classification = classify(*first);
     if (classification.rejection)
         return reject(*classification.rejection);
-    const NetworkClass &networkClass = *classification.networkClass;
+    const AddressClass addressClass = *classification.addressClass;
 
-    const std::optional<std::uint64_t> second = octetValue(input.secondOctet);
-    if (!second || *second > LargestOctet)
+    if (!parseOctet(input.secondOctet))
         return reject(PlanRejection::SecondOctetInvalid);
-    const std::optional<std::uint64_t> third = octetValue(input.thirdOctet);
-    if (!third || *third > LargestOctet)
+    if (!parseOctet(input.thirdOctet))
         return reject(PlanRejection::ThirdOctetInvalid);
 
     // The address is shown even when the count is refused below.
     const std::string networkText = std::string(input.firstOctet) + '.' + std::string(input.secondOctet) + '.'
         + std::string(input.thirdOctet) + ".0";
     outcome.networkText = networkText;
-    outcome.networkClass = networkClass;
+    outcome.addressClass = addressClass;
 
-    if (!isDigitText(input.count) || digitValue(input.count) < 1)
+    if (!isDigitText(input.count) || countValue(input.count) < 1)
         return reject(PlanRejection::CountInvalid);
-    const int subnetBits = subnetBitsFor(digitValue(input.count));
-    if (subnetBits >= networkClass.classHostBits - 1)
+    const int subnetBits = subnetBitsFor(countValue(input.count));
+    // Every subnet keeps at least 2 host bits.
+    if (subnetBits >= classfulPrefix(addressClass).hostBits() - 1)
         return reject(PlanRejection::TooManySubnets);
 
-    const int hostBits = networkClass.classHostBits - subnetBits;
-    outcome.plan = SubnetPlan {
-        networkText,
-        networkClass.classLetter,
-        maskText(networkClass, subnetBits),
-        (std::int32_t(1) << hostBits) - 2,
-        subnetBits,
-        std::int32_t(1) << subnetBits,
-        hostBits,
-    };
+    outcome.plan = SubnetPlan { networkText, addressClass, subnetBits };
     return outcome;
 }
 

@@ -6,6 +6,8 @@
 // The window empties boxes, moves the focus and shows the message; this module only
 // decides which.
 
+#include "arith/ipv4.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,20 +15,17 @@
 
 namespace arith {
 
-struct NetworkClass {
-    std::string classLetter;    // "A", "B" or "C"
-    std::int16_t classHostBits; // bits after the class's fixed network octets: 24, 16 or 8
-    std::string hostZeros;      // classHostBits characters "0"
-};
-
 struct SubnetPlan {
     std::string networkText; // the typed octets and ".0", leading zeros kept
-    std::string classLetter;
-    std::string maskText; // dotted decimal
-    std::int32_t hostsPerSubnet;
-    int subnetBits;
-    std::int32_t maxSubnets;
-    int hostBits;
+    AddressClass addressClass;
+    int subnetBits; // between the class's prefix and the subnets' prefix
+
+    // The subnets' prefix, whose mask the plan shows; it leaves at least 2 host bits.
+    Prefix subnetPrefix() const;
+    std::string maskText() const { return subnetPrefix().mask().text(); }
+    std::int32_t hostsPerSubnet() const;
+    std::int32_t subnetCount() const { return std::int32_t(1) << subnetBits; }
+    int hostBits() const { return subnetPrefix().hostBits(); }
 };
 
 enum class PlanRejection {
@@ -65,7 +64,7 @@ struct PlanInput {
 struct PlanOutcome {
     // Set once the address itself is accepted, even when the count is refused afterwards.
     std::optional<std::string> networkText;
-    std::optional<NetworkClass> networkClass;
+    std::optional<AddressClass> addressClass;
     std::optional<SubnetPlan> plan;
     std::optional<PlanRejection> rejection;
 };
@@ -74,18 +73,12 @@ PlanOutcome planSubnets(const PlanInput &input);
 
 // The class of a first octet's value, or the rejection for classes D and E and values above 255.
 struct Classification {
-    std::optional<NetworkClass> networkClass;
+    std::optional<AddressClass> addressClass;
     std::optional<PlanRejection> rejection;
 };
-Classification classify(double firstOctet);
+Classification classify(std::uint32_t firstOctet);
 
 // Smallest b >= 0 with 2^b >= count (count >= 1).
 int subnetBitsFor(std::uint64_t count);
-
-// Eight binary digit characters, most significant first, as a byte.
-std::uint8_t binToByte(std::string_view eightDigits);
-
-// The dotted-decimal mask of a class with the given number of subnet bits.
-std::string maskText(const NetworkClass &networkClass, int subnetBits);
 
 } // namespace arith

@@ -26,7 +26,7 @@ std::string currentVersionText()
 
 std::int16_t currentVersion()
 {
-    return arith::toInteger(currentVersionText()).value_or(0);
+    return arith::readInt16(currentVersionText()).value_or(0);
 }
 
 std::int16_t publishedVersion(QByteArrayView fileBytes)
@@ -40,7 +40,7 @@ std::int16_t publishedVersion(QByteArrayView fileBytes)
         std::size_t lineEnd = bytes.find_first_of("\r\n", lineStart);
         if (lineEnd == std::string_view::npos)
             lineEnd = bytes.size();
-        if (const auto value = arith::toInteger(bytes.substr(lineStart, lineEnd - lineStart)))
+        if (const auto value = arith::readInt16(bytes.substr(lineStart, lineEnd - lineStart)))
             published = *value;
         lineStart = lineEnd + 1;
         if (lineEnd < bytes.size() && bytes[lineEnd] == '\r' && lineStart < bytes.size() && bytes[lineStart] == '\n')

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/tablefile.h"
 
-#include "arith/subnetrange.h"
 #include "resources/texts.h"
 
 #include <QBuffer>
@@ -38,27 +37,28 @@ char *writeNumber(std::uint32_t value, char *out)
 char *writeRows(const arith::SubnetList &list, std::int32_t first, std::int32_t end, char *out)
 {
     // Every row ends with the same mask.
-    const arith::SubnetRange firstRange = arith::subnetRange(list, first);
+    const arith::Network firstSubnet = list.subnet(first);
     char mask[MaxRowSize];
-    char *maskEnd = arith::writeDottedQuad(firstRange.mask, mask);
+    char *maskEnd = firstSubnet.prefix().mask().write(mask);
     maskEnd = std::copy(LineEnd, LineEnd + 2, maskEnd);
     const std::size_t maskSize = std::size_t(maskEnd - mask);
-    const std::uint32_t step = firstRange.broadcast - firstRange.network + 1;
-    const std::uint32_t toFirstHost = firstRange.firstHost - firstRange.network;
-    const std::uint32_t toLastHost = firstRange.lastHost - firstRange.network;
-    const std::uint32_t toBroadcast = firstRange.broadcast - firstRange.network;
+    const std::uint32_t firstNetwork = firstSubnet.address().value();
+    const std::uint32_t step = std::uint32_t(firstSubnet.addressCount());
+    const std::uint32_t toFirstHost = firstSubnet.firstHost().value() - firstNetwork;
+    const std::uint32_t toLastHost = firstSubnet.lastHost().value() - firstNetwork;
+    const std::uint32_t toBroadcast = firstSubnet.broadcast().value() - firstNetwork;
 
-    std::uint32_t network = firstRange.network;
+    std::uint32_t network = firstNetwork;
     for (std::int32_t index = first; index < end; ++index, network += step) {
         out = writeNumber(std::uint32_t(index) + 1, out);
         *out++ = ',';
-        out = arith::writeDottedQuad(network, out);
+        out = arith::Ipv4Address(network).write(out);
         *out++ = ',';
-        out = arith::writeDottedQuad(network + toFirstHost, out);
+        out = arith::Ipv4Address(network + toFirstHost).write(out);
         *out++ = ',';
-        out = arith::writeDottedQuad(network + toLastHost, out);
+        out = arith::Ipv4Address(network + toLastHost).write(out);
         *out++ = ',';
-        out = arith::writeDottedQuad(network + toBroadcast, out);
+        out = arith::Ipv4Address(network + toBroadcast).write(out);
         *out++ = ',';
         std::memcpy(out, mask, maskSize);
         out += maskSize;

@@ -1,30 +1,40 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the include graph of the program's sources: every include points down the layers
-(no unit includes one above it or beside it unless allowed below), and no chain of includes
-between files comes back to where it started. Prints the units' graph as Graphviz dot with
---dot. Exits 1 on a loop or an upward include."""
+(no unit includes one above it or beside it unless cmake/layers.txt allows it), and no chain
+of includes between files comes back to where it started. The build runs it as a step that
+every program depends on, so a wrong include fails the build. Prints the units' graph as
+Graphviz dot with --dot; prints nothing on success with --quiet. Exits 1 on a loop, an upward
+include or a malformed layers file."""
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-UNITS = ["arith", "resources", "platform", "net", "report", "ui/kit", "ui/subnetlist",
-         "ui/converters", "ui/about", "ui/mainwindow", "startup"]
-# What each unit may include besides itself.
-ALLOWED = {
-    "arith": set(),
-    "resources": set(),
-    "platform": set(),
-    "net": {"arith", "resources", "platform"},
-    "report": {"arith", "resources", "platform"},
-    "ui/kit": {"resources", "platform"},
-    "ui/subnetlist": {"ui/kit", "arith", "resources"},
-    "ui/converters": {"ui/kit", "arith", "resources"},
-    "ui/about": {"ui/kit", "net", "resources"},
-    "ui/mainwindow": {"ui/subnetlist", "ui/converters", "ui/about", "ui/kit", "arith", "report", "resources"},
-    "startup": {"ui/mainwindow", "ui/subnetlist", "ui/about", "ui/kit", "platform", "resources", "net"},
-}
+LAYERS = ROOT / "cmake" / "layers.txt"
+
+
+def read_layers():
+    """The units in their order and what each may use besides itself, from cmake/layers.txt."""
+    units, allowed = [], {}
+    for number, line in enumerate(LAYERS.read_text(encoding="utf-8").splitlines(), 1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        head, sep, uses = line.partition(":")
+        fields = head.split()
+        if not sep or len(fields) != 2:
+            sys.exit(f"check-layers: {LAYERS.name}:{number}: expected '<folder> <target>: <units>'")
+        unit = fields[0]
+        for used in uses.split():
+            if used not in allowed:
+                sys.exit(f"check-layers: {LAYERS.name}:{number}: {unit} uses {used}, which is not a unit above it")
+        units.append(unit)
+        allowed[unit] = set(uses.split())
+    return units, allowed
+
+
+UNITS, ALLOWED = read_layers()
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -89,7 +99,7 @@ def main():
         print("}")
     for problem in problems:
         print("check-layers: " + problem, file=sys.stderr)
-    if not problems:
+    if not problems and "--quiet" not in sys.argv:
         print(f"check-layers: {len(graph)} files, {len(unit_edges)} links between units, no loop, none upward",
               file=sys.stderr)
     return 1 if problems else 0

@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-noto-cjk)
+# The build's check of the layers' includes (scripts/check-layers.py).
+packages+=(python3)
 # Qt's own texts (message-box buttons, the text boxes' menu) in Chinese.
 packages+=(qt6-translations-l10n)
 # The update check's transfer.
@@ -16,8 +18,8 @@ case "${1:-run}" in
         packages+=(at-spi2-core dbus-x11 dbus-bin python3-pyatspi)
         # The package's check: Debian's policy checker, the hardening check, the manual page.
         packages+=(lintian devscripts man-db)
-        # The layers' include check and clang-tidy's bug-finding checks.
-        packages+=(python3 clang-tidy) ;;
+        # clang-tidy's bug-finding checks.
+        packages+=(clang-tidy) ;;
     package) packages+=(dpkg-dev file gzip binutils) ;;
     bench) packages+=(time) ;;
     *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;

@@ -16,7 +16,7 @@ exec 9>"$cache/.lock"
 flock 9 || { echo "windows-toolchain: cannot lock $cache/.lock" >&2; exit 1; }
 
 packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools wine64 nsis zip unzip)
+    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools python3 wine64 nsis zip unzip)
 missing=()
 for p in "${packages[@]}"; do
     [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" = "install ok installed" ] || missing+=("$p")

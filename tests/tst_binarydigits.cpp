@@ -15,11 +15,12 @@ private slots:
     void thirtyTwoBitDigits();
     void reading_data();
     void reading();
+    void octets();
 };
 
 void TestBinaryDigits::sixteenBitDigits_data()
 {
-    QTest::addColumn<int>("dnum");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QByteArray>("digits");
 
     QTest::newRow("255 is eight ones") << 255 << QByteArray("11111111");
@@ -34,14 +35,14 @@ void TestBinaryDigits::sixteenBitDigits_data()
 
 void TestBinaryDigits::sixteenBitDigits()
 {
-    QFETCH(int, dnum);
+    QFETCH(int, number);
     QFETCH(QByteArray, digits);
-    QCOMPARE(QByteArray::fromStdString(arith::toBinaryDigits(static_cast<std::int16_t>(dnum))), digits);
+    QCOMPARE(QByteArray::fromStdString(arith::toBinaryDigits(static_cast<std::int16_t>(number))), digits);
 }
 
 void TestBinaryDigits::thirtyTwoBitDigits_data()
 {
-    QTest::addColumn<int>("dnum");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QByteArray>("digits");
 
     QTest::newRow("999999999 has thirty digits") << 999999999 << QByteArray("111011100110101100100111111111");
@@ -54,14 +55,14 @@ void TestBinaryDigits::thirtyTwoBitDigits_data()
 
 void TestBinaryDigits::thirtyTwoBitDigits()
 {
-    QFETCH(int, dnum);
+    QFETCH(int, number);
     QFETCH(QByteArray, digits);
-    QCOMPARE(QByteArray::fromStdString(arith::toBinaryDigits(static_cast<std::int32_t>(dnum))), digits);
+    QCOMPARE(QByteArray::fromStdString(arith::toBinaryDigits(static_cast<std::int32_t>(number))), digits);
 }
 
 void TestBinaryDigits::reading_data()
 {
-    QTest::addColumn<QByteArray>("bstr");
+    QTest::addColumn<QByteArray>("digits");
     QTest::addColumn<bool>("converts");
     QTest::addColumn<int>("value");
 
@@ -112,14 +113,29 @@ void TestBinaryDigits::reading_data()
 
 void TestBinaryDigits::reading()
 {
-    QFETCH(QByteArray, bstr);
+    QFETCH(QByteArray, digits);
     QFETCH(bool, converts);
     QFETCH(int, value);
 
-    const std::optional<std::int32_t> result = arith::fromBinaryDigits(bstr.toStdString());
+    const std::optional<std::int32_t> result = arith::fromBinaryDigits(digits.toStdString());
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(*result, value);
+}
+
+void TestBinaryDigits::octets()
+{
+    QCOMPARE(arith::toBinaryOctet(192), std::string("11000000"));
+    QCOMPARE(arith::toBinaryOctet(0), std::string("00000000"));
+    QCOMPARE(arith::toBinaryOctet(255), std::string("11111111"));
+    QCOMPARE(arith::toBinaryOctet(1), std::string("00000001"));
+    // Every octet is eight binary digits that read back as its value.
+    for (int value = 0; value <= 255; ++value) {
+        const std::string digits = arith::toBinaryOctet(std::uint8_t(value));
+        QCOMPARE(digits.size(), std::size_t(8));
+        QCOMPARE(digits.find_first_not_of("01"), std::string::npos);
+        QCOMPARE(arith::fromBinaryDigits(digits), std::optional<std::int32_t>(value));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestBinaryDigits)

@@ -28,6 +28,9 @@ private slots:
     void parseAddress_data();
     void parseAddress();
     void textOfEveryOctetValue();
+    void parseOctet_data();
+    void parseOctet();
+    void octetsFromAnyPlace();
     void prefixAndMask_data();
     void prefixAndMask();
     void everyMaskThatIsARunOfOnesHasAPrefix();
@@ -82,6 +85,56 @@ void TestIpv4::textOfEveryOctetValue()
         char16_t wide[arith::MaxDottedQuadSize];
         const char16_t *end = address.write(wide);
         QCOMPARE(QString::fromUtf16(wide, end - wide), QString::fromLatin1(expected));
+    }
+}
+
+void TestIpv4::parseOctet_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("value"); // -1: not an octet
+
+    QTest::newRow("0") << QByteArray("0") << 0;
+    QTest::newRow("255") << QByteArray("255") << 255;
+    QTest::newRow("leading zeros") << QByteArray("000255") << 255;
+    QTest::newRow("zeros only") << QByteArray("000") << 0;
+    QTest::newRow("a hundred leading zeros") << QByteArray(100, '0').append("7") << 7;
+    QTest::newRow("256") << QByteArray("256") << -1;
+    QTest::newRow("forty digits do not wrap") << QByteArray(40, '9') << -1;
+    QTest::newRow("empty") << QByteArray("") << -1;
+    QTest::newRow("a blank before") << QByteArray(" 1") << -1;
+    QTest::newRow("a sign") << QByteArray("+1") << -1;
+    QTest::newRow("a letter after") << QByteArray("1a") << -1;
+    QTest::newRow("a fraction") << QByteArray("1.0") << -1;
+}
+
+void TestIpv4::parseOctet()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, value);
+    const std::optional<std::uint8_t> octet = arith::parseOctet(input.toStdString());
+    QCOMPARE(octet ? int(*octet) : -1, value);
+}
+
+void TestIpv4::octetsFromAnyPlace()
+{
+    // The octets from any place on are the tail of the whole text, as long as octetsTextSize
+    // says, and the writer stays within three digits and a dot per octet.
+    QRandomGenerator random(1114);
+    for (int i = 0; i < 2000; ++i) {
+        const Ipv4Address address(random.generate() >> random.bounded(0, 32));
+        const std::string whole = address.text();
+        QCOMPARE(address.octetsTextSize(0), whole.size());
+        for (int first = 0; first < arith::AddressOctets; ++first) {
+            std::size_t tail = 0;
+            for (int dots = 0; dots < first; ++dots)
+                tail = whole.find('.', tail) + 1;
+            const std::size_t room = std::size_t(arith::AddressOctets - first) * 4;
+            std::string buffer(room + 4, '#');
+            char *end = address.writeOctets(first, buffer.data());
+            QCOMPARE(std::string(buffer.data(), end), whole.substr(tail));
+            QCOMPARE(address.octetsTextSize(first), whole.size() - tail);
+            QCOMPARE(buffer.substr(room), std::string("####"));
+        }
     }
 }
 
@@ -205,6 +258,7 @@ void TestIpv4::usableHosts()
     QFETCH(QByteArray, broadcast);
     const Network n = *arith::parseNetwork(network.toStdString()).network;
     QCOMPARE(qulonglong(n.usableHosts()), hosts);
+    QCOMPARE(qulonglong(n.prefix().usableHosts()), hosts);
     QCOMPARE(text(n.firstHost()), first);
     QCOMPARE(text(n.lastHost()), last);
     QCOMPARE(text(n.broadcast()), broadcast);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/binarydigits.h"
+#include "arith/ipv4.h"
 #include "arith/maskconversion.h"
 
 #include <QTest>
@@ -38,12 +39,17 @@ FieldList boxes(FieldList decimalIn, FieldList binaryIn, QByteArray prefixIn, Fi
     return all;
 }
 
+// The field of the window's box Text<box>: boxes 1 to 9 are the inputs, 10 to 18 the results,
+// each side its four decimal octets, its four binary octets and its prefix length.
 std::string *field(MaskFields &fields, int box)
 {
-    std::string *const all[] = { &fields.text1, &fields.text2, &fields.text3, &fields.text4, &fields.text5,
-        &fields.text6, &fields.text7, &fields.text8, &fields.text9, &fields.text10, &fields.text11, &fields.text12,
-        &fields.text13, &fields.text14, &fields.text15, &fields.text16, &fields.text17, &fields.text18 };
-    return all[box - 1];
+    arith::MaskRows &rows = box <= 9 ? fields.input : fields.result;
+    const int place = (box - 1) % 9;
+    if (place < 4)
+        return &rows.decimal[std::size_t(place)];
+    if (place < 8)
+        return &rows.binary[std::size_t(place - 4)];
+    return &rows.prefixLength;
 }
 
 MaskFields toFields(const FieldList &texts)
@@ -262,25 +268,29 @@ void TestMaskConversion::prefixLengthLookup()
     QFETCH(QList<int>, octets);
     QFETCH(int, length);
 
-    const std::optional<int> found = arith::lookupPrefixLength(
-        std::int16_t(octets[0]), std::int16_t(octets[1]), std::int16_t(octets[2]), std::int16_t(octets[3]));
+    const std::optional<int> found = arith::standardPrefixLength(
+        { std::int16_t(octets[0]), std::int16_t(octets[1]), std::int16_t(octets[2]), std::int16_t(octets[3]) });
     QCOMPARE(found.value_or(-1), length);
 }
 
 void TestMaskConversion::everyStandardMaskHasItsLength()
 {
-    // Each row's octets, as binary digits, are its length in ones followed by zeros.
-    for (const arith::StandardMask &mask : arith::StandardMaskTable) {
+    // The mask of each length from 1 to 32 is, as binary digits, its length in ones followed
+    // by zeros, and its octets give that length back.
+    for (int length = 1; length <= 32; ++length) {
+        const arith::Ipv4Address mask = arith::Prefix::fromLength(length)->mask();
         std::string bits;
-        for (int octet : mask.octets) {
-            std::string digits = arith::toBinaryDigits(std::int16_t(octet));
+        std::array<std::int16_t, 4> octets {};
+        for (int octet = 0; octet < 4; ++octet) {
+            std::string digits = arith::toBinaryDigits(std::int16_t(mask.octet(octet)));
             bits += std::string(8 - digits.size(), '0') + digits;
+            octets[std::size_t(octet)] = mask.octet(octet);
         }
         QCOMPARE(QByteArray::fromStdString(bits),
-            QByteArray(std::string(mask.prefixLength, '1').append(32 - mask.prefixLength, '0').c_str()));
+            QByteArray(std::string(std::size_t(length), '1').append(std::size_t(32 - length), '0').c_str()));
+        QCOMPARE(arith::standardPrefixLength(octets), std::optional<int>(length));
     }
-    QCOMPARE(arith::StandardMaskTable.front().prefixLength, 1);
-    QCOMPARE(arith::StandardMaskTable.back().prefixLength, 32);
+    QCOMPARE(arith::standardPrefixLength({ 0, 0, 0, 0 }), std::nullopt);
 }
 
 // Random texts from the characters that matter to the conversions: every result field must end
@@ -298,11 +308,11 @@ void TestMaskConversion::randomTextsGiveOnlyWellFormedResults()
     };
 
     for (int round = 0; round < 4000; ++round) {
-        const std::string bstr = randomText(40);
-        if (const std::optional<std::int32_t> value = arith::fromBinaryDigits(bstr))
-            QVERIFY2(*value >= 0, bstr.c_str());
-        if (!bstr.empty() && bstr.size() <= 31 && isBinaryText(bstr))
-            QCOMPARE(arith::fromBinaryDigits(bstr), std::optional<std::int32_t>(std::stoll(bstr, nullptr, 2)));
+        const std::string digits = randomText(40);
+        if (const std::optional<std::int32_t> value = arith::fromBinaryDigits(digits))
+            QVERIFY2(*value >= 0, digits.c_str());
+        if (!digits.empty() && digits.size() <= 31 && isBinaryText(digits))
+            QCOMPARE(arith::fromBinaryDigits(digits), std::optional<std::int32_t>(std::stoll(digits, nullptr, 2)));
 
         MaskFields fields;
         for (int box = 1; box <= 18; ++box)

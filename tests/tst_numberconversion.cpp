@@ -8,17 +8,17 @@
 class TestNumberConversion : public QObject {
     Q_OBJECT
 private slots:
-    void integerConversion_data();
-    void integerConversion();
-    void longConversion_data();
-    void longConversion();
+    void int16Reading_data();
+    void int16Reading();
+    void int32Reading_data();
+    void int32Reading();
     void realConversion_data();
     void realConversion();
-    void numericValueOfCharacters();
+    void digitValueOfCharacters();
     void digitTexts();
 };
 
-void TestNumberConversion::integerConversion_data()
+void TestNumberConversion::int16Reading_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("converts");
@@ -53,19 +53,19 @@ void TestNumberConversion::integerConversion_data()
     QTest::newRow("infinity") << QByteArray("inf") << false << 0;
 }
 
-void TestNumberConversion::integerConversion()
+void TestNumberConversion::int16Reading()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, converts);
     QFETCH(int, value);
 
-    const std::optional<std::int16_t> result = arith::toInteger(text.toStdString());
+    const std::optional<std::int16_t> result = arith::readInt16(text.toStdString());
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(int(*result), value);
 }
 
-void TestNumberConversion::longConversion_data()
+void TestNumberConversion::int32Reading_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("converts");
@@ -80,13 +80,13 @@ void TestNumberConversion::longConversion_data()
     QTest::newRow("too small for a double is 0") << QByteArray("2e-729") << true << qint64(0);
 }
 
-void TestNumberConversion::longConversion()
+void TestNumberConversion::int32Reading()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, converts);
     QFETCH(qint64, value);
 
-    const std::optional<std::int32_t> result = arith::toLong(text.toStdString());
+    const std::optional<std::int32_t> result = arith::readInt32(text.toStdString());
     QCOMPARE(result.has_value(), converts);
     if (converts)
         QCOMPARE(qint64(*result), value);
@@ -129,13 +129,13 @@ void TestNumberConversion::realConversion()
         QCOMPARE(*result, value);
 }
 
-void TestNumberConversion::numericValueOfCharacters()
+void TestNumberConversion::digitValueOfCharacters()
 {
-    QCOMPARE(arith::numericValue('0'), 0);
-    QCOMPARE(arith::numericValue('9'), 9);
-    QCOMPARE(arith::numericValue('a'), 0);
-    QCOMPARE(arith::numericValue('`'), 0);
-    QCOMPARE(arith::numericValue(' '), 0);
+    QCOMPARE(arith::digitValue('0'), 0);
+    QCOMPARE(arith::digitValue('9'), 9);
+    QCOMPARE(arith::digitValue('a'), 0);
+    QCOMPARE(arith::digitValue('`'), 0);
+    QCOMPARE(arith::digitValue(' '), 0);
 }
 
 void TestNumberConversion::digitTexts()
@@ -145,6 +145,14 @@ void TestNumberConversion::digitTexts()
     QVERIFY(!arith::isDigitText("-1"));
     QVERIFY(!arith::isDigitText(" 1"));
     QVERIFY(!arith::isDigitText("1.5"));
+
+    QCOMPARE(arith::digitTextValue("255", 255), std::optional<std::uint64_t>(255));
+    QCOMPARE(arith::digitTextValue(std::string(100, '0') + "7", 255), std::optional<std::uint64_t>(7));
+    QCOMPARE(arith::digitTextValue("256", 255), std::nullopt);
+    QCOMPARE(arith::digitTextValue(std::string(40, '9'), 255), std::nullopt);
+    QCOMPARE(arith::digitTextValue("", 255), std::nullopt);
+    QCOMPARE(arith::digitTextValue(" 1", 255), std::nullopt);
+    QCOMPARE(arith::digitTextValue("+1", 255), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestNumberConversion)

@@ -78,7 +78,7 @@ report::ReportFields exampleFields()
         QStringLiteral("4"),
         QStringLiteral("6"),
         QStringLiteral("62"),
-        arith::SubnetList({ "192", "168", "1" }, 8, 2),
+        arith::SubnetList({ "192", "168", "1" }, arith::AddressClass::C, 2),
     };
 }
 
@@ -296,7 +296,8 @@ void TestReport::charactersOutsideCodePage936BecomeQuestionMarks()
     fields.requestedCount = QStringLiteral("4\U0001F600\u0250");
     // A list made from octets that are not ASCII goes through the same conversion: "１" is
     // A3 B1 in code page 936.
-    fields.subnetList = arith::SubnetList({ QStringLiteral("\uFF11\U0001F600").toStdString(), "0", "0" }, 24, 0);
+    fields.subnetList
+        = arith::SubnetList({ QStringLiteral("\uFF11\U0001F600").toStdString(), "0", "0" }, arith::AddressClass::A, 0);
     const QList<QByteArray> lines = linesOf(report::renderReport(fields, Cp936));
     // 要划分的子网数为：
     QCOMPARE(lines.at(6),
@@ -307,21 +308,21 @@ void TestReport::charactersOutsideCodePage936BecomeQuestionMarks()
 
 void TestReport::listIsWrittenInRunsThatJoinUp_data()
 {
-    QTest::addColumn<int>("classHostBits");
+    QTest::addColumn<arith::AddressClass>("addressClass");
     QTest::addColumn<int>("subnetBits");
 
-    QTest::newRow("one line") << 8 << 0;
-    QTest::newRow("a few lines in one run") << 16 << 6;
-    QTest::newRow("65536 lines in several runs") << 24 << 16;
-    QTest::newRow("the largest list") << 24 << 22;
+    QTest::newRow("one line") << arith::AddressClass::C << 0;
+    QTest::newRow("a few lines in one run") << arith::AddressClass::B << 6;
+    QTest::newRow("65536 lines in several runs") << arith::AddressClass::A << 16;
+    QTest::newRow("the largest list") << arith::AddressClass::A << 22;
 }
 
 void TestReport::listIsWrittenInRunsThatJoinUp()
 {
-    QFETCH(int, classHostBits);
+    QFETCH(arith::AddressClass, addressClass);
     QFETCH(int, subnetBits);
 
-    const arith::SubnetList list({ "10", "172", "16" }, classHostBits, subnetBits);
+    const arith::SubnetList list({ "10", "172", "16" }, addressClass, subnetBits);
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     QVERIFY(report::writeSubnetLines(buffer, list));
@@ -333,7 +334,7 @@ void TestReport::writtenReportMatchesRenderedOne()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("子网划分结果.txt"));
     report::ReportFields fields = exampleFields();
-    fields.subnetList = arith::SubnetList({ "010", "0", "0" }, 24, 16);
+    fields.subnetList = arith::SubnetList({ "010", "0", "0" }, arith::AddressClass::A, 16);
 
     QCOMPARE(report::writeReport(path, fields, Cp936), std::nullopt);
     const QByteArray bytes = readFile(path);

@@ -7,12 +7,16 @@
 
 namespace {
 
-arith::SubnetList makeList(const QByteArray &octets, int classHostBits, int subnetBits)
+arith::SubnetList makeList(const QByteArray &octets, arith::AddressClass addressClass, int subnetBits)
 {
     const QList<QByteArray> parts = octets.split('.');
     return arith::SubnetList(
-        { parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString() }, classHostBits, subnetBits);
+        { parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString() }, addressClass, subnetBits);
 }
+
+constexpr arith::AddressClass A = arith::AddressClass::A;
+constexpr arith::AddressClass B = arith::AddressClass::B;
+constexpr arith::AddressClass C = arith::AddressClass::C;
 
 QByteArray bytes(const std::string &text)
 {
@@ -38,7 +42,7 @@ private slots:
 void TestSubnetDetails::details_data()
 {
     QTest::addColumn<QByteArray>("octets");
-    QTest::addColumn<int>("classHostBits");
+    QTest::addColumn<arith::AddressClass>("addressClass");
     QTest::addColumn<int>("subnetBits");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("number");
@@ -53,51 +57,51 @@ void TestSubnetDetails::details_data()
     QTest::addColumn<uint>("hostCount");
 
     QTest::newRow("class C with leading zeros, first of 4")
-        << QByteArray("192.168.001") << 8 << 2 << 0 << 1 << 4 << QByteArray("192.168.1.0") << QByteArray("192.168.1.1")
+        << QByteArray("192.168.001") << C << 2 << 0 << 1 << 4 << QByteArray("192.168.1.0") << QByteArray("192.168.1.1")
         << QByteArray("192.168.1.62") << QByteArray("192.168.1.63") << QByteArray("255.255.255.192") << 26
         << QByteArray("0.0.0.63") << 62u;
-    QTest::newRow("class C, last of 4") << QByteArray("192.168.1") << 8 << 2 << 3 << 4 << 4
+    QTest::newRow("class C, last of 4") << QByteArray("192.168.1") << C << 2 << 3 << 4 << 4
                                         << QByteArray("192.168.1.192") << QByteArray("192.168.1.193")
                                         << QByteArray("192.168.1.254") << QByteArray("192.168.1.255")
                                         << QByteArray("255.255.255.192") << 26 << QByteArray("0.0.0.63") << 62u;
     QTest::newRow("class C with 2 host bits, first of 64")
-        << QByteArray("0192.168.010") << 8 << 6 << 0 << 1 << 64 << QByteArray("192.168.10.0")
+        << QByteArray("0192.168.010") << C << 6 << 0 << 1 << 64 << QByteArray("192.168.10.0")
         << QByteArray("192.168.10.1") << QByteArray("192.168.10.2") << QByteArray("192.168.10.3")
         << QByteArray("255.255.255.252") << 30 << QByteArray("0.0.0.3") << 2u;
     QTest::newRow("class C with 2 host bits, middle of 64")
-        << QByteArray("192.168.10") << 8 << 6 << 31 << 32 << 64 << QByteArray("192.168.10.124")
+        << QByteArray("192.168.10") << C << 6 << 31 << 32 << 64 << QByteArray("192.168.10.124")
         << QByteArray("192.168.10.125") << QByteArray("192.168.10.126") << QByteArray("192.168.10.127")
         << QByteArray("255.255.255.252") << 30 << QByteArray("0.0.0.3") << 2u;
     QTest::newRow("class C with 2 host bits, last of 64")
-        << QByteArray("192.168.10") << 8 << 6 << 63 << 64 << 64 << QByteArray("192.168.10.252")
+        << QByteArray("192.168.10") << C << 6 << 63 << 64 << 64 << QByteArray("192.168.10.252")
         << QByteArray("192.168.10.253") << QByteArray("192.168.10.254") << QByteArray("192.168.10.255")
         << QByteArray("255.255.255.252") << 30 << QByteArray("0.0.0.3") << 2u;
     QTest::newRow("class B with leading zeros, first of 8")
-        << QByteArray("0172.016.5") << 16 << 3 << 0 << 1 << 8 << QByteArray("172.16.0.0") << QByteArray("172.16.0.1")
+        << QByteArray("0172.016.5") << B << 3 << 0 << 1 << 8 << QByteArray("172.16.0.0") << QByteArray("172.16.0.1")
         << QByteArray("172.16.31.254") << QByteArray("172.16.31.255") << QByteArray("255.255.224.0") << 19
         << QByteArray("0.0.31.255") << 8190u;
     QTest::newRow("class B, middle of 8")
-        << QByteArray("172.16.0") << 16 << 3 << 4 << 5 << 8 << QByteArray("172.16.128.0") << QByteArray("172.16.128.1")
+        << QByteArray("172.16.0") << B << 3 << 4 << 5 << 8 << QByteArray("172.16.128.0") << QByteArray("172.16.128.1")
         << QByteArray("172.16.159.254") << QByteArray("172.16.159.255") << QByteArray("255.255.224.0") << 19
         << QByteArray("0.0.31.255") << 8190u;
-    QTest::newRow("class B, last of 8") << QByteArray("172.16.0") << 16 << 3 << 7 << 8 << 8
-                                        << QByteArray("172.16.224.0") << QByteArray("172.16.224.1")
-                                        << QByteArray("172.16.255.254") << QByteArray("172.16.255.255")
-                                        << QByteArray("255.255.224.0") << 19 << QByteArray("0.0.31.255") << 8190u;
+    QTest::newRow("class B, last of 8") << QByteArray("172.16.0") << B << 3 << 7 << 8 << 8 << QByteArray("172.16.224.0")
+                                        << QByteArray("172.16.224.1") << QByteArray("172.16.255.254")
+                                        << QByteArray("172.16.255.255") << QByteArray("255.255.224.0") << 19
+                                        << QByteArray("0.0.31.255") << 8190u;
     QTest::newRow("class A, the one subnet of 1")
-        << QByteArray("010.5.7") << 24 << 0 << 0 << 1 << 1 << QByteArray("10.0.0.0") << QByteArray("10.0.0.1")
+        << QByteArray("010.5.7") << A << 0 << 0 << 1 << 1 << QByteArray("10.0.0.0") << QByteArray("10.0.0.1")
         << QByteArray("10.255.255.254") << QByteArray("10.255.255.255") << QByteArray("255.0.0.0") << 8
         << QByteArray("0.255.255.255") << 16777214u;
     QTest::newRow("class A with leading zeros, first of 4194304")
-        << QByteArray("010.5.7") << 24 << 22 << 0 << 1 << 4194304 << QByteArray("10.0.0.0") << QByteArray("10.0.0.1")
+        << QByteArray("010.5.7") << A << 22 << 0 << 1 << 4194304 << QByteArray("10.0.0.0") << QByteArray("10.0.0.1")
         << QByteArray("10.0.0.2") << QByteArray("10.0.0.3") << QByteArray("255.255.255.252") << 30
         << QByteArray("0.0.0.3") << 2u;
     QTest::newRow("class A, middle of 4194304")
-        << QByteArray("10.0.0") << 24 << 22 << 2097152 << 2097153 << 4194304 << QByteArray("10.128.0.0")
+        << QByteArray("10.0.0") << A << 22 << 2097152 << 2097153 << 4194304 << QByteArray("10.128.0.0")
         << QByteArray("10.128.0.1") << QByteArray("10.128.0.2") << QByteArray("10.128.0.3")
         << QByteArray("255.255.255.252") << 30 << QByteArray("0.0.0.3") << 2u;
     QTest::newRow("class A, last of 4194304")
-        << QByteArray("10.0.0") << 24 << 22 << 4194303 << 4194304 << 4194304 << QByteArray("10.255.255.252")
+        << QByteArray("10.0.0") << A << 22 << 4194303 << 4194304 << 4194304 << QByteArray("10.255.255.252")
         << QByteArray("10.255.255.253") << QByteArray("10.255.255.254") << QByteArray("10.255.255.255")
         << QByteArray("255.255.255.252") << 30 << QByteArray("0.0.0.3") << 2u;
 }
@@ -105,11 +109,11 @@ void TestSubnetDetails::details_data()
 void TestSubnetDetails::details()
 {
     QFETCH(QByteArray, octets);
-    QFETCH(int, classHostBits);
+    QFETCH(arith::AddressClass, addressClass);
     QFETCH(int, subnetBits);
     QFETCH(int, index);
 
-    const arith::SubnetDetails details = arith::subnetDetails(makeList(octets, classHostBits, subnetBits), index);
+    const arith::SubnetDetails details = arith::subnetDetails(makeList(octets, addressClass, subnetBits), index);
     QTEST(int(details.number), "number");
     QTEST(int(details.count), "count");
     QTEST(bytes(details.network), "network");
@@ -173,8 +177,8 @@ void TestSubnetDetails::find()
     QFETCH(int, subnetBits);
     QFETCH(QByteArray, text);
 
-    const int classHostBits = octets == ClassA ? 24 : 8;
-    const arith::FindResult result = arith::findSubnet(makeList(octets, classHostBits, subnetBits), text.toStdString());
+    const arith::AddressClass addressClass = octets == ClassA ? A : C;
+    const arith::FindResult result = arith::findSubnet(makeList(octets, addressClass, subnetBits), text.toStdString());
     QTEST(result.outcome, "outcome");
     if (result.outcome == arith::FindOutcome::Found)
         QTEST(int(result.index), "index");

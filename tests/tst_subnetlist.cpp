@@ -1,10 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arith/subnetlist.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
 #include <string>
+
+namespace {
+
+constexpr arith::AddressClass A = arith::AddressClass::A;
+constexpr arith::AddressClass B = arith::AddressClass::B;
+constexpr arith::AddressClass C = arith::AddressClass::C;
+
+} // namespace
 
 class TestSubnetList : public QObject {
     Q_OBJECT
@@ -20,6 +29,7 @@ private slots:
     void emptyList();
     void longestLineFitsTheLineSize_data();
     void longestLineFitsTheLineSize();
+    void linesAreTheCoreSubnets();
 };
 
 void TestSubnetList::lines_data()
@@ -27,34 +37,34 @@ void TestSubnetList::lines_data()
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QByteArray>("third");
-    QTest::addColumn<int>("classHostBits");
+    QTest::addColumn<arith::AddressClass>("addressClass");
     QTest::addColumn<int>("subnetBits");
     QTest::addColumn<QByteArray>("text");
 
     QTest::newRow("class C with 2 subnet bits gives the four quarters")
-        << QByteArray("192") << QByteArray("168") << QByteArray("1") << 8 << 2
+        << QByteArray("192") << QByteArray("168") << QByteArray("1") << C << 2
         << QByteArray("192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n");
     QTest::newRow("class C with 3 subnet bits, asked for 5, gives 8 lines in steps of 32")
-        << QByteArray("192") << QByteArray("168") << QByteArray("1") << 8 << 3
+        << QByteArray("192") << QByteArray("168") << QByteArray("1") << C << 3
         << QByteArray("192.168.1.0\r\n192.168.1.32\r\n192.168.1.64\r\n192.168.1.96\r\n"
                       "192.168.1.128\r\n192.168.1.160\r\n192.168.1.192\r\n192.168.1.224\r\n");
     QTest::newRow("class B with 2 subnet bits")
-        << QByteArray("172") << QByteArray("16") << QByteArray("0") << 16 << 2
+        << QByteArray("172") << QByteArray("16") << QByteArray("0") << B << 2
         << QByteArray("172.16.0.0\r\n172.16.64.0\r\n172.16.128.0\r\n172.16.192.0\r\n");
     QTest::newRow("class B leaves a typed third octet out") << QByteArray("172") << QByteArray("16") << QByteArray("9")
-                                                            << 16 << 1 << QByteArray("172.16.0.0\r\n172.16.128.0\r\n");
+                                                            << B << 1 << QByteArray("172.16.0.0\r\n172.16.128.0\r\n");
     QTest::newRow("class A keeps leading zeros and leaves the typed octets 5 and 7 out")
-        << QByteArray("010") << QByteArray("5") << QByteArray("7") << 24 << 2
+        << QByteArray("010") << QByteArray("5") << QByteArray("7") << A << 2
         << QByteArray("010.0.0.0\r\n010.64.0.0\r\n010.128.0.0\r\n010.192.0.0\r\n");
     QTest::newRow("class C with leading zeros in every octet")
-        << QByteArray("0192") << QByteArray("00168") << QByteArray("001") << 8 << 1
+        << QByteArray("0192") << QByteArray("00168") << QByteArray("001") << C << 1
         << QByteArray("0192.00168.001.0\r\n0192.00168.001.128\r\n");
     QTest::newRow("count 1 in class A is the class network")
-        << QByteArray("10") << QByteArray("0") << QByteArray("0") << 24 << 0 << QByteArray("10.0.0.0\r\n");
+        << QByteArray("10") << QByteArray("0") << QByteArray("0") << A << 0 << QByteArray("10.0.0.0\r\n");
     QTest::newRow("count 1 in class B is the class network")
-        << QByteArray("172") << QByteArray("16") << QByteArray("0") << 16 << 0 << QByteArray("172.16.0.0\r\n");
+        << QByteArray("172") << QByteArray("16") << QByteArray("0") << B << 0 << QByteArray("172.16.0.0\r\n");
     QTest::newRow("count 1 in class C is the class network")
-        << QByteArray("192") << QByteArray("168") << QByteArray("1") << 8 << 0 << QByteArray("192.168.1.0\r\n");
+        << QByteArray("192") << QByteArray("168") << QByteArray("1") << C << 0 << QByteArray("192.168.1.0\r\n");
 }
 
 void TestSubnetList::lines()
@@ -62,12 +72,12 @@ void TestSubnetList::lines()
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(QByteArray, third);
-    QFETCH(int, classHostBits);
+    QFETCH(arith::AddressClass, addressClass);
     QFETCH(int, subnetBits);
     QFETCH(QByteArray, text);
 
     const arith::SubnetList list(
-        { first.toStdString(), second.toStdString(), third.toStdString() }, classHostBits, subnetBits);
+        { first.toStdString(), second.toStdString(), third.toStdString() }, addressClass, subnetBits);
     QCOMPARE(QByteArray::fromStdString(list.text()), text);
 
     // Each line on its own, as the view draws it, agrees with the whole text.
@@ -79,7 +89,7 @@ void TestSubnetList::lines()
 
 void TestSubnetList::classAWithTenSubnetBits()
 {
-    const arith::SubnetList list({ "10", "0", "0" }, 24, 10);
+    const arith::SubnetList list({ "10", "0", "0" }, arith::AddressClass::A, 10);
     QCOMPARE(list.count(), 1024);
     QCOMPARE(list.line(0), std::string("10.0.0.0"));
     QCOMPARE(list.line(1), std::string("10.0.64.0"));
@@ -91,7 +101,7 @@ void TestSubnetList::classAWithTenSubnetBits()
 
 void TestSubnetList::largestListAsText()
 {
-    const arith::SubnetList list({ "10", "0", "0" }, 24, 22);
+    const arith::SubnetList list({ "10", "0", "0" }, arith::AddressClass::A, 22);
     QCOMPARE(list.count(), 4194304);
     const std::string text = list.text();
     QCOMPARE(text.size(), std::size_t(61669376));
@@ -119,7 +129,7 @@ void TestSubnetList::runOfLines()
     QFETCH(int, end);
     QFETCH(QByteArray, text);
 
-    const arith::SubnetList list({ "172", "16", "0" }, 16, 14);
+    const arith::SubnetList list({ "172", "16", "0" }, arith::AddressClass::B, 14);
     QByteArray buffer(qsizetype(list.textSize(first, end)), '\0');
     const char *written = list.writeText(first, end, buffer.data());
     QCOMPARE(written - buffer.constData(), buffer.size());
@@ -155,7 +165,7 @@ void TestSubnetList::runOfCharacters()
     QFETCH(int, toColumn);
     QFETCH(QByteArray, text);
 
-    const arith::SubnetList list({ "192", "168", "1" }, 8, 2);
+    const arith::SubnetList list({ "192", "168", "1" }, arith::AddressClass::C, 2);
     const arith::TextPosition from { fromLine, fromColumn };
     const arith::TextPosition to { toLine, toColumn };
     QByteArray bytes(qsizetype(list.textSize(from, to)), '\0');
@@ -181,18 +191,18 @@ void TestSubnetList::longestLineFitsTheLineSize_data()
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QByteArray>("third");
-    QTest::addColumn<int>("classHostBits");
+    QTest::addColumn<arith::AddressClass>("addressClass");
     QTest::addColumn<int>("subnetBits");
     QTest::addColumn<int>("longestLineSize"); // with its CR LF
 
     QTest::newRow("class C with leading zeros, up to .192")
-        << QByteArray("0192") << QByteArray("00168") << QByteArray("001") << 8 << 2 << 20;
+        << QByteArray("0192") << QByteArray("00168") << QByteArray("001") << C << 2 << 20;
     QTest::newRow("class B up to 172.16.255.252")
-        << QByteArray("172") << QByteArray("16") << QByteArray("0") << 16 << 14 << 16;
+        << QByteArray("172") << QByteArray("16") << QByteArray("0") << B << 14 << 16;
     QTest::newRow("class A up to 10.255.252.0")
-        << QByteArray("10") << QByteArray("0") << QByteArray("0") << 24 << 14 << 14;
+        << QByteArray("10") << QByteArray("0") << QByteArray("0") << A << 14 << 14;
     QTest::newRow("class A with one line, 1.0.0.0")
-        << QByteArray("1") << QByteArray("0") << QByteArray("0") << 24 << 0 << 9;
+        << QByteArray("1") << QByteArray("0") << QByteArray("0") << A << 0 << 9;
 }
 
 void TestSubnetList::longestLineFitsTheLineSize()
@@ -200,12 +210,12 @@ void TestSubnetList::longestLineFitsTheLineSize()
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(QByteArray, third);
-    QFETCH(int, classHostBits);
+    QFETCH(arith::AddressClass, addressClass);
     QFETCH(int, subnetBits);
     QFETCH(int, longestLineSize);
 
     const arith::SubnetList list(
-        { first.toStdString(), second.toStdString(), third.toStdString() }, classHostBits, subnetBits);
+        { first.toStdString(), second.toStdString(), third.toStdString() }, addressClass, subnetBits);
     std::size_t longest = 0;
     for (std::int32_t i = 0; i < list.count(); ++i)
         longest = std::max(longest, list.textSize(i, i + 1));
@@ -221,6 +231,49 @@ void TestSubnetList::longestLineFitsTheLineSize()
     const char *written = list.writeText(begin, end, buffer.data());
     QCOMPARE(std::size_t(written - buffer.data()), list.textSize(begin, end));
     QCOMPARE(buffer.substr(room), std::string("####"));
+}
+
+void TestSubnetList::linesAreTheCoreSubnets()
+{
+    // For random plans: line i is the network octets as typed, then the host octets of the
+    // classful network's subnet i, and each of that subnet's addresses finds line i again.
+    QRandomGenerator random(1994);
+    const auto typed
+        = [&random](std::uint32_t value) { return std::string(random.bounded(3), '0') + std::to_string(value); };
+    for (int round = 0; round < 2000; ++round) {
+        const auto addressClass = arith::AddressClass(random.bounded(3));
+        const arith::Prefix classPrefix = arith::classfulPrefix(addressClass);
+        const int subnetBits = int(random.bounded(classPrefix.hostBits() - 1));
+        const std::uint32_t first = addressClass == A ? random.bounded(128u)
+            : addressClass == B                       ? random.bounded(128u, 192u)
+                                                      : random.bounded(192u, 224u);
+        const std::uint32_t second = random.bounded(256u);
+        const std::uint32_t third = random.bounded(256u);
+        const arith::SubnetList list({ typed(first), typed(second), typed(third) }, addressClass, subnetBits);
+        const std::int32_t i = std::int32_t(random.bounded(quint32(list.count())));
+
+        const arith::Network subnet = list.subnet(i);
+        QCOMPARE(subnet.prefix().length(), classPrefix.length() + subnetBits);
+        QVERIFY(list.classNetwork().contains(subnet));
+        QCOMPARE(list.classNetwork().address(),
+            arith::Network::containing(arith::Ipv4Address::fromOctets(first, second, third, 0), classPrefix).address());
+        const std::string plain = subnet.address().text();
+        const std::size_t classOctets = std::size_t(classPrefix.length() / 8);
+        std::size_t hostStart = 0;
+        for (std::size_t octet = 0; octet < classOctets; ++octet)
+            hostStart = plain.find('.', hostStart) + 1;
+        const std::string typedOctets[] = { list.octets().first, list.octets().second, list.octets().third };
+        std::string expected;
+        for (std::size_t octet = 0; octet < classOctets; ++octet)
+            expected += typedOctets[octet] + '.';
+        expected += plain.substr(hostStart);
+        QCOMPARE(list.line(i), expected);
+        QCOMPARE(list.textSize(i, i + 1), expected.size() + 2);
+
+        const arith::Ipv4Address inside(
+            subnet.address().value() + std::uint32_t(random.bounded(quint64(subnet.addressCount()))));
+        QCOMPARE(list.subnetIndexOf(inside), std::optional<std::int32_t>(i));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSubnetList)

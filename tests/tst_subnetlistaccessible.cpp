@@ -109,7 +109,7 @@ void TestSubnetListAccessible::textOfTheList()
     QFETCH(int, end);
     QFETCH(QString, text);
     if (first.size() > 16)
-        list()->setList(arith::SubnetList({ first.toStdString(), "168", "1" }, 24, 22));
+        list()->setList(arith::SubnetList({ first.toStdString(), "168", "1" }, arith::AddressClass::A, 22));
     else
         calculate(first, QStringLiteral("168"), QStringLiteral("1"), count, Entry::Pasted, LargeList::Confirmed);
     QAccessibleTextInterface *accessibleText = listText();

@@ -21,9 +21,9 @@ private slots:
 
 namespace {
 
-arith::SubnetList makeList(int classHostBits, int subnetBits)
+arith::SubnetList makeList(arith::AddressClass addressClass, int subnetBits)
 {
-    return arith::SubnetList({ "10", "20", "30" }, classHostBits, subnetBits);
+    return arith::SubnetList({ "10", "20", "30" }, addressClass, subnetBits);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ arith::SubnetList makeList(int classHostBits, int subnetBits)
 void TestSubnetListOffsets::lineStartsOfFourQuarters()
 {
     // "192.168.1.0\r\n192.168.1.64\r\n192.168.1.128\r\n192.168.1.192\r\n"
-    const arith::SubnetList list({ "192", "168", "1" }, 8, 2);
+    const arith::SubnetList list({ "192", "168", "1" }, arith::AddressClass::C, 2);
     QCOMPARE(arith::lineStartOffset(list, 0), 0);
     QCOMPARE(arith::lineStartOffset(list, 1), 13);
     QCOMPARE(arith::lineStartOffset(list, 2), 27);
@@ -45,11 +45,13 @@ void TestSubnetListOffsets::lineStartsOfFourQuarters()
 void TestSubnetListOffsets::lineStartsMatchTheText_data()
 {
     QTest::addColumn<arith::SubnetList>("list");
-    for (const int classHostBits : { 8, 16, 24 }) {
+    for (const arith::AddressClass addressClass :
+        { arith::AddressClass::C, arith::AddressClass::B, arith::AddressClass::A }) {
+        const int classHostBits = arith::classfulPrefix(addressClass).hostBits();
         for (int subnetBits = 0; subnetBits <= std::min(classHostBits - 2, 14); ++subnetBits) {
             const QByteArray name = "class host bits " + QByteArray::number(classHostBits) + ", subnet bits "
                 + QByteArray::number(subnetBits);
-            QTest::newRow(name.constData()) << makeList(classHostBits, subnetBits);
+            QTest::newRow(name.constData()) << makeList(addressClass, subnetBits);
         }
     }
 }
@@ -68,10 +70,10 @@ void TestSubnetListOffsets::lineStartsMatchTheText()
 void TestSubnetListOffsets::everyOffsetOfASmallListIsItsPlace_data()
 {
     QTest::addColumn<arith::SubnetList>("list");
-    QTest::newRow("class C, 3 subnet bits") << makeList(8, 3);
-    QTest::newRow("class B, 6 subnet bits") << makeList(16, 6);
-    QTest::newRow("class A, 2 subnet bits") << makeList(24, 2);
-    QTest::newRow("class A, 9 subnet bits") << makeList(24, 9);
+    QTest::newRow("class C, 3 subnet bits") << makeList(arith::AddressClass::C, 3);
+    QTest::newRow("class B, 6 subnet bits") << makeList(arith::AddressClass::B, 6);
+    QTest::newRow("class A, 2 subnet bits") << makeList(arith::AddressClass::A, 2);
+    QTest::newRow("class A, 9 subnet bits") << makeList(arith::AddressClass::A, 9);
 }
 
 void TestSubnetListOffsets::everyOffsetOfASmallListIsItsPlace()
@@ -95,7 +97,7 @@ void TestSubnetListOffsets::everyOffsetOfASmallListIsItsPlace()
 
 void TestSubnetListOffsets::offsetsOfTheLargestList()
 {
-    const arith::SubnetList list({ "10", "0", "0" }, 24, 22);
+    const arith::SubnetList list({ "10", "0", "0" }, arith::AddressClass::A, 22);
     const std::int64_t size = std::int64_t(list.textSize(0, list.count()));
     QCOMPARE(arith::lineStartOffset(list, list.count()), size);
     QCOMPARE(arith::lineStartOffset(list, 2097152), std::int64_t(list.textSize(0, 2097152)));

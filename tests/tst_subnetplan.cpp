@@ -19,7 +19,6 @@ private slots:
     void classBoundaries();
     void subnetBits_data();
     void subnetBits();
-    void binToByte();
     void rejectionResponses();
 };
 
@@ -85,12 +84,12 @@ void TestSubnetPlan::acceptedPlans()
     QVERIFY(outcome.plan);
     const arith::SubnetPlan &plan = *outcome.plan;
     QTEST(QByteArray::fromStdString(plan.networkText), "network");
-    QTEST(QByteArray::fromStdString(plan.classLetter), "classLetter");
-    QTEST(QByteArray::fromStdString(plan.maskText), "mask");
-    QTEST(int(plan.hostsPerSubnet), "hosts");
+    QTEST(QByteArray(arith::classLetter(plan.addressClass)), "classLetter");
+    QTEST(QByteArray::fromStdString(plan.maskText()), "mask");
+    QTEST(int(plan.hostsPerSubnet()), "hosts");
     QTEST(plan.subnetBits, "subnetBits");
-    QTEST(int(plan.maxSubnets), "maxSubnets");
-    QTEST(plan.hostBits, "hostBits");
+    QTEST(int(plan.subnetCount()), "maxSubnets");
+    QTEST(plan.hostBits(), "hostBits");
 }
 
 void TestSubnetPlan::rejections_data()
@@ -164,7 +163,7 @@ void TestSubnetPlan::addressShownBeforeCountIsRefused()
 {
     const arith::PlanOutcome tooMany = arith::planSubnets({ "192", "168", "1", "65" });
     QCOMPARE(tooMany.networkText.value_or(""), std::string("192.168.1.0"));
-    QCOMPARE(tooMany.networkClass.value().classLetter, std::string("C"));
+    QCOMPARE(tooMany.addressClass.value(), arith::AddressClass::C);
 
     const arith::PlanOutcome badOctet = arith::planSubnets({ "1", "2", "300", "4" });
     QVERIFY(!badOctet.networkText);
@@ -172,42 +171,44 @@ void TestSubnetPlan::addressShownBeforeCountIsRefused()
 
 void TestSubnetPlan::classBoundaries_data()
 {
-    QTest::addColumn<double>("firstOctet");
+    QTest::addColumn<uint>("firstOctet");
     QTest::addColumn<QByteArray>("classLetter");
     QTest::addColumn<int>("hostBits");
 
-    QTest::newRow("0 is class A") << 0.0 << QByteArray("A") << 24;
-    QTest::newRow("127 is class A") << 127.0 << QByteArray("A") << 24;
-    QTest::newRow("128 is class B") << 128.0 << QByteArray("B") << 16;
-    QTest::newRow("191 is class B") << 191.0 << QByteArray("B") << 16;
-    QTest::newRow("192 is class C") << 192.0 << QByteArray("C") << 8;
-    QTest::newRow("223 is class C") << 223.0 << QByteArray("C") << 8;
-    QTest::newRow("224 is class D") << 224.0 << QByteArray() << 0;
-    QTest::newRow("239 is class D") << 239.0 << QByteArray() << 0;
-    QTest::newRow("240 is class E") << 240.0 << QByteArray() << 0;
-    QTest::newRow("255 is class E") << 255.0 << QByteArray() << 0;
-    QTest::newRow("256 is no address") << 256.0 << QByteArray() << 0;
+    QTest::newRow("0 is class A") << 0u << QByteArray("A") << 24;
+    QTest::newRow("127 is class A") << 127u << QByteArray("A") << 24;
+    QTest::newRow("128 is class B") << 128u << QByteArray("B") << 16;
+    QTest::newRow("191 is class B") << 191u << QByteArray("B") << 16;
+    QTest::newRow("192 is class C") << 192u << QByteArray("C") << 8;
+    QTest::newRow("223 is class C") << 223u << QByteArray("C") << 8;
+    QTest::newRow("224 is class D") << 224u << QByteArray() << 0;
+    QTest::newRow("239 is class D") << 239u << QByteArray() << 0;
+    QTest::newRow("240 is class E") << 240u << QByteArray() << 0;
+    QTest::newRow("255 is class E") << 255u << QByteArray() << 0;
+    QTest::newRow("256 is no address") << 256u << QByteArray() << 0;
 }
 
 void TestSubnetPlan::classBoundaries()
 {
-    QFETCH(double, firstOctet);
+    QFETCH(uint, firstOctet);
     QFETCH(QByteArray, classLetter);
     QFETCH(int, hostBits);
 
     const arith::Classification classification = arith::classify(firstOctet);
     if (classLetter.isEmpty()) {
-        QVERIFY(!classification.networkClass);
+        QVERIFY(!classification.addressClass);
         const PlanRejection expected = firstOctet <= 239 ? PlanRejection::ClassD
             : firstOctet <= 255                          ? PlanRejection::ClassE
                                                          : PlanRejection::FirstOctetInvalid;
         QCOMPARE(classification.rejection.value(), expected);
         return;
     }
-    QVERIFY(classification.networkClass);
-    QCOMPARE(QByteArray::fromStdString(classification.networkClass->classLetter), classLetter);
-    QCOMPARE(int(classification.networkClass->classHostBits), hostBits);
-    QCOMPARE(classification.networkClass->hostZeros, std::string(std::size_t(hostBits), '0'));
+    QVERIFY(classification.addressClass);
+    QCOMPARE(QByteArray(arith::classLetter(*classification.addressClass)), classLetter);
+    const arith::Prefix classPrefix = arith::classfulPrefix(*classification.addressClass);
+    QCOMPARE(classPrefix.hostBits(), hostBits);
+    // The class's mask ends in hostBits 0 bits.
+    QCOMPARE(std::uint64_t(classPrefix.wildcard().value()) + 1, std::uint64_t(1) << hostBits);
 }
 
 void TestSubnetPlan::subnetBits_data()
@@ -230,14 +231,6 @@ void TestSubnetPlan::subnetBits()
 {
     QFETCH(qulonglong, count);
     QTEST(arith::subnetBitsFor(count), "bits");
-}
-
-void TestSubnetPlan::binToByte()
-{
-    QCOMPARE(int(arith::binToByte("11000000")), 192);
-    QCOMPARE(int(arith::binToByte("00000000")), 0);
-    QCOMPARE(int(arith::binToByte("11111111")), 255);
-    QCOMPARE(int(arith::binToByte("00000001")), 1);
 }
 
 void TestSubnetPlan::rejectionResponses()

@@ -34,12 +34,12 @@ void TestTableFile::smallPlanMatchesFixture()
     const QByteArray expected = readFile(QFINDTESTDATA("fixtures/table-192.168.001.0-4-subnets.csv"));
     QVERIFY(!expected.isEmpty());
     // Typed with a leading zero, listed as typed, but plain decimal in the table.
-    QCOMPARE(report::renderTable(arith::SubnetList({ "192", "168", "001" }, 8, 2)), expected);
+    QCOMPARE(report::renderTable(arith::SubnetList({ "192", "168", "001" }, arith::AddressClass::C, 2)), expected);
 }
 
 void TestTableFile::rowsAreWrittenInRunsThatJoinUp()
 {
-    const arith::SubnetList list({ "10", "0", "0" }, 24, 16);
+    const arith::SubnetList list({ "10", "0", "0" }, arith::AddressClass::A, 16);
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
     QVERIFY(report::writeTableRows(buffer, list));
@@ -61,7 +61,8 @@ void TestTableFile::rowsAreWrittenInRunsThatJoinUp()
 
 void TestTableFile::classCWithTwoHostBits()
 {
-    const QByteArray table = report::renderTable(arith::SubnetList({ "0192", "00168", "001" }, 8, 6));
+    const QByteArray table
+        = report::renderTable(arith::SubnetList({ "0192", "00168", "001" }, arith::AddressClass::C, 6));
     QVERIFY(table.startsWith(HeaderRow + "1,192.168.1.0,192.168.1.1,192.168.1.2,192.168.1.3,255.255.255.252\r\n"));
     QVERIFY(table.endsWith("\r\n64,192.168.1.252,192.168.1.253,192.168.1.254,192.168.1.255,255.255.255.252\r\n"));
 }
@@ -75,7 +76,7 @@ void TestTableFile::writtenTableMatchesRenderedOne()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("子网划分结果.csv"));
-    const arith::SubnetList list({ "172", "16", "0" }, 16, 14);
+    const arith::SubnetList list({ "172", "16", "0" }, arith::AddressClass::B, 14);
     QCOMPARE(report::writeTable(path, list), std::nullopt);
     QVERIFY(readFile(path) == report::renderTable(list));
 }

@@ -17,13 +17,39 @@
 
 namespace {
 
-using Field = std::string arith::MaskFields::*;
+std::string textOf(const QLineEdit *box)
+{
+    return box->text().toStdString();
+}
 
-constexpr std::array<Field, 18> FieldOfBox = { &arith::MaskFields::text1, &arith::MaskFields::text2,
-    &arith::MaskFields::text3, &arith::MaskFields::text4, &arith::MaskFields::text5, &arith::MaskFields::text6,
-    &arith::MaskFields::text7, &arith::MaskFields::text8, &arith::MaskFields::text9, &arith::MaskFields::text10,
-    &arith::MaskFields::text11, &arith::MaskFields::text12, &arith::MaskFields::text13, &arith::MaskFields::text14,
-    &arith::MaskFields::text15, &arith::MaskFields::text16, &arith::MaskFields::text17, &arith::MaskFields::text18 };
+// Sets a box's text only when it differs, so an unchanged box keeps its caret and selection.
+void showText(const std::string &text, QLineEdit *box)
+{
+    const QString shown = QString::fromStdString(text);
+    if (box->text() != shown)
+        box->setText(shown);
+}
+
+// The texts of a side's boxes, row by row, and back. Boxes is MaskConverterWindow::MaskBoxes.
+template <typename Boxes>
+arith::MaskRows rowsOf(const Boxes &boxes)
+{
+    arith::MaskRows rows;
+    std::transform(boxes.decimal.begin(), boxes.decimal.end(), rows.decimal.begin(), textOf);
+    std::transform(boxes.binary.begin(), boxes.binary.end(), rows.binary.begin(), textOf);
+    rows.prefixLength = textOf(boxes.prefixLength);
+    return rows;
+}
+
+template <typename Boxes>
+void showRows(const arith::MaskRows &rows, const Boxes &boxes)
+{
+    for (std::size_t octet = 0; octet < rows.decimal.size(); ++octet)
+        showText(rows.decimal[octet], boxes.decimal[octet]);
+    for (std::size_t octet = 0; octet < rows.binary.size(); ++octet)
+        showText(rows.binary[octet], boxes.binary[octet]);
+    showText(rows.prefixLength, boxes.prefixLength);
+}
 
 // Backspace, the digits, and the codes 96 to 105 (the grave accent and a to i).
 bool decimalMaskCharacter(int code)
@@ -56,13 +82,16 @@ MaskConverterWindow::MaskConverterWindow(Desktop &desktop, QWidget *parent)
     ui->setupUi(this);
     setUpWindow(this, { Qt::Window, Qt::WindowMinimizeButtonHint });
     // The inputs lie in front of the results at the same places.
-    for (QLineEdit *input :
-        { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text9 })
+    const MaskBoxes inputs = inputBoxes();
+    const MaskBoxes results = resultBoxes();
+    for (QLineEdit *input : inputs.all())
         input->raise();
-    for (std::size_t i = 0; i < 9; ++i)
-        ConverterWindow::skipWhileCovered(boxes()[i + 9], boxes()[i]);
-    const std::array<QLineEdit *, 18> all = boxes();
-    boundTexts(QList<QLineEdit *>(all.begin(), all.end()), m_desktop, Texts::MaskConverterWindow::ErrorTitle);
+    for (std::size_t octet = 0; octet < inputs.decimal.size(); ++octet) {
+        ConverterWindow::skipWhileCovered(results.decimal[octet], inputs.decimal[octet]);
+        ConverterWindow::skipWhileCovered(results.binary[octet], inputs.binary[octet]);
+    }
+    ConverterWindow::skipWhileCovered(results.prefixLength, inputs.prefixLength);
+    boundTexts(inputs.all() + results.all(), m_desktop, Texts::MaskConverterWindow::ErrorTitle);
     connectInputBoxes();
 
     makeOptionGroup({ ui->Option1, ui->Option2, ui->Option3 });
@@ -104,7 +133,8 @@ bool MaskConverterWindow::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && event->type() == QEvent::KeyPress) {
         const auto &keyEvent = static_cast<const QKeyEvent &>(*event);
-        const bool decimalBox = box == ui->Text1 || box == ui->Text2 || box == ui->Text3 || box == ui->Text4;
+        const std::array<QLineEdit *, 4> decimalRow = inputBoxes().decimal;
+        const bool decimalBox = std::find(decimalRow.begin(), decimalRow.end(), box) != decimalRow.end();
         if (decimalBox)
             moveBetweenDecimalBoxes(box, keyEvent);
         const std::optional<int> code = KeyFilters::typedCharacterCode(keyEvent);
@@ -117,7 +147,7 @@ bool MaskConverterWindow::eventFilter(QObject *watched, QEvent *event)
 // Arrow keys and Backspace in an empty box. The key still reaches the box it was typed in.
 void MaskConverterWindow::moveBetweenDecimalBoxes(QLineEdit *box, const QKeyEvent &event)
 {
-    const std::array<QLineEdit *, 4> row = { ui->Text1, ui->Text2, ui->Text3, ui->Text4 };
+    const std::array<QLineEdit *, 4> row = inputBoxes().decimal;
     const auto index = std::size_t(std::find(row.begin(), row.end(), box) - row.begin());
     QLineEdit *previous = index > 0 ? row[index - 1] : nullptr;
     QLineEdit *next = index + 1 < row.size() ? row[index + 1] : nullptr;
@@ -143,16 +173,16 @@ void MaskConverterWindow::selectFirstRow()
 
 void MaskConverterWindow::setUpRow(QRadioButton *option)
 {
-    const std::array<QLineEdit *, 9> inputs
-        = { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text9 };
-    for (QLineEdit *input : inputs)
+    const MaskBoxes inputs = inputBoxes();
+    for (QLineEdit *input : inputs.all())
         input->setVisible(true);
-    for (QLineEdit *input : inputs)
+    for (QLineEdit *input : inputs.all())
         input->clear();
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const bool inRow = option == ui->Option1 ? i < 4 : option == ui->Option2 ? i >= 4 && i < 8 : i == 8;
-        ConverterWindow::setInputEnabled(inputs[i], inRow);
-    }
+    for (QLineEdit *input : inputs.decimal)
+        ConverterWindow::setInputEnabled(input, option == ui->Option1);
+    for (QLineEdit *input : inputs.binary)
+        ConverterWindow::setInputEnabled(input, option == ui->Option2);
+    ConverterWindow::setInputEnabled(inputs.prefixLength, option == ui->Option3);
 }
 
 void MaskConverterWindow::convert()
@@ -179,47 +209,54 @@ void MaskConverterWindow::convert()
     }
 
     // The rows not typed into show their results through the hidden inputs.
+    const MaskBoxes inputs = inputBoxes();
     if (mode != MaskConverterMode::Decimal) {
-        for (QLineEdit *input : { ui->Text1, ui->Text2, ui->Text3, ui->Text4 })
+        for (QLineEdit *input : inputs.decimal)
             input->hide();
     }
     if (mode != MaskConverterMode::Binary) {
-        for (QLineEdit *input : { ui->Text5, ui->Text6, ui->Text7, ui->Text8 })
+        for (QLineEdit *input : inputs.binary)
             input->hide();
     }
     if (mode != MaskConverterMode::PrefixLength)
-        ui->Text9->hide();
+        inputs.prefixLength->hide();
 }
 
 void MaskConverterWindow::clearAll()
 {
-    for (QLineEdit *box : boxes())
+    for (QLineEdit *box : inputBoxes().all() + resultBoxes().all())
         box->clear();
 }
 
-std::array<QLineEdit *, 18> MaskConverterWindow::boxes() const
+QList<QLineEdit *> MaskConverterWindow::MaskBoxes::all() const
 {
-    return { ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text10,
-        ui->Text11, ui->Text12, ui->Text13, ui->Text14, ui->Text15, ui->Text16, ui->Text17, ui->Text18 };
+    QList<QLineEdit *> boxes(decimal.begin(), decimal.end());
+    boxes.append(QList<QLineEdit *>(binary.begin(), binary.end()));
+    boxes.append(prefixLength);
+    return boxes;
+}
+
+MaskConverterWindow::MaskBoxes MaskConverterWindow::inputBoxes() const
+{
+    return { { ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, { ui->Text5, ui->Text6, ui->Text7, ui->Text8 },
+        ui->Text9 };
+}
+
+MaskConverterWindow::MaskBoxes MaskConverterWindow::resultBoxes() const
+{
+    return { { ui->Text10, ui->Text11, ui->Text12, ui->Text13 }, { ui->Text14, ui->Text15, ui->Text16, ui->Text17 },
+        ui->Text18 };
 }
 
 arith::MaskFields MaskConverterWindow::fields() const
 {
-    arith::MaskFields fields;
-    const std::array<QLineEdit *, 18> all = boxes();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        fields.*FieldOfBox[i] = all[i]->text().toStdString();
-    return fields;
+    return { rowsOf(inputBoxes()), rowsOf(resultBoxes()) };
 }
 
 void MaskConverterWindow::showFields(const arith::MaskFields &fields)
 {
-    const std::array<QLineEdit *, 18> all = boxes();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const QString text = QString::fromStdString(fields.*FieldOfBox[i]);
-        if (all[i]->text() != text)
-            all[i]->setText(text);
-    }
+    showRows(fields.input, inputBoxes());
+    showRows(fields.result, resultBoxes());
 }
 
 MaskConverterWindow::~MaskConverterWindow() = default;

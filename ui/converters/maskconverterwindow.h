@@ -8,6 +8,7 @@
 #include "arith/maskconversion.h"
 #include "ui/converters/converterwindow.h"
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 
@@ -40,8 +41,18 @@ private:
     void convert();
     void clearAll();
 
-    // Text1 to Text18, in order.
-    std::array<QLineEdit *, 18> boxes() const;
+    // The boxes of one side of the window, row by row as arith::MaskRows holds their texts.
+    struct MaskBoxes {
+        std::array<QLineEdit *, 4> decimal;
+        std::array<QLineEdit *, 4> binary;
+        QLineEdit *prefixLength;
+        // Every box of the side: the decimal row, the binary row, the prefix row.
+        QList<QLineEdit *> all() const;
+    };
+    // Text1 to Text9: what the user types.
+    MaskBoxes inputBoxes() const;
+    // Text10 to Text18, each behind the input of the same quantity: what a conversion shows.
+    MaskBoxes resultBoxes() const;
     arith::MaskFields fields() const;
     void showFields(const arith::MaskFields &fields);
 

@@ -245,7 +245,7 @@ void MainWindow::calculate()
 
     if (outcome.networkText) {
         setValueText(ui->Label2, QString::fromStdString(*outcome.networkText));
-        setValueText(ui->Label7, QString::fromStdString(outcome.networkClass->classLetter));
+        setValueText(ui->Label7, QString::fromLatin1(arith::classLetter(*outcome.addressClass)));
         fitToText(ui->Label7);
     }
     if (outcome.rejection) {
@@ -253,17 +253,17 @@ void MainWindow::calculate()
         return;
     }
     showPlan(*outcome.plan);
-    listSubnets({ first, second, third }, *outcome.networkClass, outcome.plan->subnetBits, count);
+    listSubnets({ first, second, third }, outcome.plan->addressClass, outcome.plan->subnetBits, count);
 }
 
 // The list keeps the octets as they are now; editing the boxes later does not change it.
 void MainWindow::listSubnets(
-    arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count)
+    arith::OctetTexts octets, arith::AddressClass addressClass, int subnetBits, std::string_view count)
 {
     const std::optional<double> requested = arith::toReal(count);
     if (requested && *requested > AskAboveCount && !m_desktop.ask(this, Texts::MainWindow::ListAllQuestion))
         return;
-    ui->Text12->setList(arith::SubnetList(std::move(octets), networkClass.classHostBits, subnetBits));
+    ui->Text12->setList(arith::SubnetList(std::move(octets), addressClass, subnetBits));
 }
 
 void MainWindow::reject(arith::PlanRejection rejection)
@@ -284,12 +284,12 @@ void MainWindow::reject(arith::PlanRejection rejection)
 
 void MainWindow::showPlan(const arith::SubnetPlan &plan)
 {
-    ui->Text6->setText(QString::fromStdString(plan.maskText));
-    ui->Text7->setText(number(plan.hostsPerSubnet));
+    ui->Text6->setText(QString::fromStdString(plan.maskText()));
+    ui->Text7->setText(number(plan.hostsPerSubnet()));
     ui->Text8->setText(number(plan.subnetBits));
-    ui->Text9->setText(number(plan.maxSubnets));
-    ui->Text10->setText(number(plan.hostBits));
-    ui->Text11->setText(number(plan.hostsPerSubnet));
+    ui->Text9->setText(number(plan.subnetCount()));
+    ui->Text10->setText(number(plan.hostBits()));
+    ui->Text11->setText(number(plan.hostsPerSubnet()));
 }
 
 QLineEdit *MainWindow::inputBox(arith::InputBox box) const

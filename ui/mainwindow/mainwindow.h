@@ -56,7 +56,7 @@ private:
     void showNote();
     void copyList();
     void listSubnets(
-        arith::OctetTexts octets, const arith::NetworkClass &networkClass, int subnetBits, std::string_view count);
+        arith::OctetTexts octets, arith::AddressClass addressClass, int subnetBits, std::string_view count);
     void saveReport();
     void exportTable();
     void openMaskConverter();

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/subnetlist/listselection.h"
 
+#include "arith/numberconversion.h"
+
 #include <algorithm>
 #include <string>
 
 namespace subnetlist {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 std::string lineText(const arith::SubnetList &list, std::int32_t line)
 {
@@ -56,9 +53,9 @@ TextPosition nextWordStart(const arith::SubnetList &list, TextPosition position)
     const int size = int(text.size());
     if (position.column >= size)
         return position.line < list.count() ? TextPosition { position.line + 1, 0 } : position;
-    while (position.column < size && isDigit(text[position.column]))
+    while (position.column < size && arith::isDigit(text[position.column]))
         ++position.column;
-    while (position.column < size && !isDigit(text[position.column]))
+    while (position.column < size && !arith::isDigit(text[position.column]))
         ++position.column;
     return position;
 }
@@ -68,9 +65,9 @@ TextPosition previousWordStart(const arith::SubnetList &list, TextPosition posit
     if (position.column == 0)
         return position.line > 0 ? lineEnd(list, position.line - 1) : position;
     const std::string text = lineText(list, position.line);
-    while (position.column > 0 && !isDigit(text[position.column - 1]))
+    while (position.column > 0 && !arith::isDigit(text[position.column - 1]))
         --position.column;
-    while (position.column > 0 && isDigit(text[position.column - 1]))
+    while (position.column > 0 && arith::isDigit(text[position.column - 1]))
         --position.column;
     return position;
 }

@@ -5,7 +5,6 @@
 #include "ui/subnetlist/subnetlistview.h"
 
 #include "arith/subnetdetails.h"
-#include "arith/subnetrange.h"
 #include "resources/texts.h"
 #include "ui/kit/desktop.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
@@ -106,12 +105,10 @@ void SubnetListView::find(const QString &text)
         if (m_findDialog)
             m_findDialog->accept();
         return;
-    case arith::FindOutcome::OutsideNetwork: {
-        const std::uint32_t classNetwork = arith::subnetRange(m_list, 0).network;
-        message = T::OutsideNetwork.toString().arg(fromStd(arith::dottedQuad(*arith::parseAddress(text.toStdString()))),
-            fromStd(arith::dottedQuad(classNetwork)) + u'/' + QString::number(32 - m_list.classHostBits()));
+    case arith::FindOutcome::OutsideNetwork:
+        message = T::OutsideNetwork.toString().arg(
+            fromStd(arith::Ipv4Address::parse(text.toStdString())->text()), fromStd(m_list.classNetwork().text()));
         break;
-    }
     case arith::FindOutcome::NumberOutOfRange:
         message = T::NumberOutOfRange.toString().arg(lineCount());
         break;
@@ -134,9 +131,9 @@ bool SubnetListView::viewportEvent(QEvent *event)
             event->ignore();
             return true;
         }
-        const arith::SubnetRange range = arith::subnetRange(m_list, line);
-        const QString tip = Texts::SubnetList::LineToolTip.toString().arg(fromStd(arith::dottedQuad(range.firstHost)),
-            fromStd(arith::dottedQuad(range.lastHost)), fromStd(arith::dottedQuad(range.broadcast)));
+        const arith::Network subnet = m_list.subnet(line);
+        const QString tip = Texts::SubnetList::LineToolTip.toString().arg(
+            fromStd(subnet.firstHost().text()), fromStd(subnet.lastHost().text()), fromStd(subnet.broadcast().text()));
         QToolTip::showText(
             help->globalPos(), tip, viewport(), QRect(0, row * lineHeight(), viewport()->width(), lineHeight()));
         return true;

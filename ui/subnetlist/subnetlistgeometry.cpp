@@ -4,6 +4,8 @@
 
 #include "ui/subnetlist/subnetlistview.h"
 
+#include "arith/numberconversion.h"
+
 #include <QPainter>
 #include <QScrollBar>
 
@@ -14,11 +16,6 @@ namespace {
 
 constexpr int TextMargin = 3;
 constexpr int CaretWidth = 1;
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 } // namespace
 
@@ -78,7 +75,7 @@ int SubnetListView::widestLineWidth() const
             widestDigit = QChar(digit);
     }
     for (QChar &c : widest) {
-        if (isDigit(c))
+        if (c.unicode() < 0x80 && arith::isDigit(char(c.unicode())))
             c = widestDigit;
     }
     return metrics.horizontalAdvance(widest);
