@@ -9,10 +9,3 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 if(MINGW)
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
-
-# The tests run headless under Wine through Qt's offscreen platform.
-function(qingshu_offscreen_plugin target)
-    if(TARGET Qt6::QOffscreenIntegrationPlugin)
-        qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-    endif()
-endfunction()

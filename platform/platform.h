@@ -97,6 +97,14 @@ QString qtTranslationsDirectory();
 // environment each time, so UTF-8 in the usual locales and GB18030 in a GB18030 one; the C
 // and POSIX locales, whose set is plain ASCII, get UTF-8. Windows: the ANSI code page.
 QByteArray toSystemCodePage(QStringView text);
+// The text for the terminal the program was started from, as the terminal shows it. Linux:
+// as toSystemCodePage. Windows: the console's output code page (GetConsoleOutputCP, the OEM
+// one unless chcp changed it: 936 on a Chinese system, 437 on an American one) when the
+// program has a console, else the ANSI code page.
+QByteArray toTerminalCodePage(QStringView text);
+// Whether the system's manual describes the program (man qingshu): the Linux package installs
+// a manual page; Windows has no such manual.
+bool hasManualPages();
 // The text in the code page of that name as Qt's converters know it ("GB18030", "UTF-8",
 // "windows-936"); characters it cannot hold become "?". An unknown name gives UTF-8.
 QByteArray toCodePage(QStringView text, const char *codePage);

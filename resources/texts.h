@@ -507,9 +507,16 @@ inline constexpr Text Help { "Texts::CommandLine",
         "\n"
         "--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed\n"
         "command line. / --vlsm 规划成功时返回0，放不下时返回1，命令行有误时返回2。\n"
-        "\n"
+        "\n") };
+// The help's last lines: where to read more, as the system has it.
+inline constexpr Text HelpSeeManual { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine",
         "Started without options, it opens its main window. See man qingshu.\n"
         "不带选项启动时打开主窗口。详见 man qingshu。\n") };
+inline constexpr Text HelpSeeStartMenu { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine",
+        "Started without options, it opens its main window, as 青枢 in the Start menu does.\n"
+        "不带选项启动时打开主窗口，与“开始”菜单中的“青枢”相同。\n") };
 //: %1 is the version, %2 the build.
 inline constexpr Text Version { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine",
@@ -553,6 +560,11 @@ inline constexpr Text VlsmDoesNotFit { "Texts::CommandLine",
 // Follows VlsmDoesNotFit when a network could hold the needs; %1 its prefix length.
 inline constexpr Text VlsmSmallestBase { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine", " (a /%1 would hold them / 至少需要 /%1)") };
+// qingshu.com, the Windows console companion, when qingshu.exe beside it cannot be started.
+inline constexpr Text CannotStartProgram { "Texts::CommandLine",
+    QT_TRANSLATE_NOOP("Texts::CommandLine",
+        "qingshu: 无法启动 qingshu.exe，它应与 qingshu.com 在同一文件夹中。/ qingshu.exe, which belongs beside "
+        "qingshu.com, could not be started.\n") };
 inline constexpr Text NoDisplay { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine",
         "qingshu: 青枢需要图形桌面，但无法打开显示器。/ qingshu needs a graphical desktop, but no display could be "

@@ -18,10 +18,11 @@ namespace {
 
 namespace T = Texts::CommandLine;
 
-// Texts for the terminal, in the character set of the user's locale.
+// Texts for the terminal, in its code page: the character set of the user's locale on Linux,
+// the console's code page on Windows.
 QByteArray forTerminal(const Texts::Text &text)
 {
-    return platform::toSystemCodePage(text.toString());
+    return platform::toTerminalCodePage(text.toString());
 }
 
 EarlyExit refuse(const Texts::Text &what, const QByteArray &argument)
@@ -111,10 +112,13 @@ std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
             return refuse(T::UnknownOption, argument);
     }
     if (help)
-        return EarlyExit { 0, forTerminal(T::Usage) + forTerminal(T::Help), {} };
+        return EarlyExit { 0,
+            forTerminal(T::Usage) + forTerminal(T::Help)
+                + forTerminal(platform::hasManualPages() ? T::HelpSeeManual : T::HelpSeeStartMenu),
+            {} };
     if (version)
         return EarlyExit { 0,
-            platform::toSystemCodePage(T::Version.toString().arg(Texts::Version::Number, Texts::Version::Build)), {} };
+            platform::toTerminalCodePage(T::Version.toString().arg(Texts::Version::Number, Texts::Version::Build)), {} };
     if (vlsm)
         return answerHostPlan(operands, pointToPointLinks);
     if (pointToPointLinks)

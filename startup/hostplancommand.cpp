@@ -23,7 +23,7 @@ std::string_view bytesOf(const QByteArray &bytes)
 
 QByteArray forTerminal(QStringView text)
 {
-    return platform::toSystemCodePage(text);
+    return platform::toTerminalCodePage(text);
 }
 
 // A line naming what was wrong, the argument as given, and the usage.

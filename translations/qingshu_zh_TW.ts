@@ -495,53 +495,6 @@ License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/license
 </translation>
     </message>
     <message>
-        <source>
-Plans classful IPv4 subnets, in a window in Chinese or English.
-主类IPv4子网划分工具（图形界面）。
-
-  --help     print this help and exit / 显示本帮助并退出
-  --version  print the version and exit / 显示版本并退出
-  --language zh_CN|zh_TW|en
-             the interface&apos;s language for this run / 本次运行的界面语言
-  PLAN-FILE  open a plan by hosts (.qsplan) / 打开可变长子网规划文件
-  --vlsm     plan subnets by hosts and print them as CSV, no window needed
-             按主机数规划子网并以CSV输出，无需图形界面
-             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
-             网络：a.b.c.d/长度 或 &quot;a.b.c.d 掩码&quot;；需求：主机数 或 名称=主机数
-  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
-             与 --vlsm 一起使用：一至两台主机的需求使用 /31
-
---vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
-command line. / --vlsm 规划成功时返回0，放不下时返回1，命令行有误时返回2。
-
-Started without options, it opens its main window. See man qingshu.
-不带选项启动时打开主窗口。详见 man qingshu。
-</source>
-        <extracomment>Printed after the usage lines by --help.</extracomment>
-        <translation>
-Plans classful IPv4 subnets, in a window in Chinese or English.
-分級式IPv4子網路切割工具（圖形介面）。
-
-  --help     print this help and exit / 顯示本說明並結束
-  --version  print the version and exit / 顯示版本並結束
-  --language zh_CN|zh_TW|en
-             the interface&apos;s language for this run / 本次執行的介面語言
-  PLAN-FILE  open a plan by hosts (.qsplan) / 開啟可變長度子網路規劃檔案
-  --vlsm     plan subnets by hosts and print them as CSV, no window needed
-             依主機數規劃子網路並以CSV輸出，不需圖形介面
-             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
-             網路：a.b.c.d/長度 或 &quot;a.b.c.d 遮罩&quot;；需求：主機數 或 名稱=主機數
-  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
-             與 --vlsm 一起使用：一至兩台主機的需求使用 /31
-
---vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
-command line. / --vlsm 規劃成功時傳回0，放不下時傳回1，命令列有誤時傳回2。
-
-Started without options, it opens its main window. See man qingshu.
-不加選項啟動時開啟主視窗。詳見 man qingshu。
-</translation>
-    </message>
-    <message>
         <source>qingshu: only with --vlsm / 只能与 --vlsm 一起使用: </source>
         <translation>qingshu: only with --vlsm / 只能與 --vlsm 一起使用: </translation>
     </message>
@@ -572,6 +525,71 @@ Started without options, it opens its main window. See man qingshu.
     <message>
         <source> (a /%1 would hold them / 至少需要 /%1)</source>
         <translation> (a /%1 would hold them / 至少需要 /%1)</translation>
+    </message>
+    <message>
+        <source>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+主类IPv4子网划分工具（图形界面）。
+
+  --help     print this help and exit / 显示本帮助并退出
+  --version  print the version and exit / 显示版本并退出
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次运行的界面语言
+  PLAN-FILE  open a plan by hosts (.qsplan) / 打开可变长子网规划文件
+  --vlsm     plan subnets by hosts and print them as CSV, no window needed
+             按主机数规划子网并以CSV输出，无需图形界面
+             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
+             网络：a.b.c.d/长度 或 &quot;a.b.c.d 掩码&quot;；需求：主机数 或 名称=主机数
+  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
+             与 --vlsm 一起使用：一至两台主机的需求使用 /31
+
+--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
+command line. / --vlsm 规划成功时返回0，放不下时返回1，命令行有误时返回2。
+
+</source>
+        <extracomment>Printed after the usage lines by --help.</extracomment>
+        <translation>
+Plans classful IPv4 subnets, in a window in Chinese or English.
+分級式IPv4子網路切割工具（圖形介面）。
+
+  --help     print this help and exit / 顯示本說明並結束
+  --version  print the version and exit / 顯示版本並結束
+  --language zh_CN|zh_TW|en
+             the interface&apos;s language for this run / 本次執行的介面語言
+  PLAN-FILE  open a plan by hosts (.qsplan) / 開啟可變長度子網路規劃檔案
+  --vlsm     plan subnets by hosts and print them as CSV, no window needed
+             依主機數規劃子網路並以CSV輸出，不需圖形介面
+             NETWORK: a.b.c.d/len or &quot;a.b.c.d MASK&quot;; NEED: HOSTS or NAME=HOSTS
+             網路：a.b.c.d/長度 或 &quot;a.b.c.d 遮罩&quot;；需求：主機數 或 名稱=主機數
+  --p2p31    with --vlsm: needs of one or two hosts take a /31 (RFC 3021)
+             與 --vlsm 一起使用：一至兩台主機的需求使用 /31
+
+--vlsm exits with 0 when planned, 1 when the needs do not fit, 2 for a malformed
+command line. / --vlsm 規劃成功時傳回0，放不下時傳回1，命令列有誤時傳回2。
+
+</translation>
+    </message>
+    <message>
+        <source>Started without options, it opens its main window. See man qingshu.
+不带选项启动时打开主窗口。详见 man qingshu。
+</source>
+        <translation>Started without options, it opens its main window. See man qingshu.
+不加選項啟動時開啟主視窗。詳見 man qingshu。
+</translation>
+    </message>
+    <message>
+        <source>Started without options, it opens its main window, as 青枢 in the Start menu does.
+不带选项启动时打开主窗口，与“开始”菜单中的“青枢”相同。
+</source>
+        <translation>Started without options, it opens its main window, as 青樞 in the Start menu does.
+不加選項啟動時開啟主視窗，與「開始」功能表中的「青樞」相同。
+</translation>
+    </message>
+    <message>
+        <source>qingshu: 无法启动 qingshu.exe，它应与 qingshu.com 在同一文件夹中。/ qingshu.exe, which belongs beside qingshu.com, could not be started.
+</source>
+        <translation>qingshu: 無法啟動 qingshu.exe，它應與 qingshu.com 位於同一資料夾中。/ qingshu.exe, which belongs beside qingshu.com, could not be started.
+</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1068,7 @@ Started without options, it opens its main window. See man qingshu.
     </message>
     <message>
         <source>已用地址：%1&#x3000;未用地址：%2&#x3000;使用率：%3%</source>
-        <translation>已用位址：%1　未用位址：%2　使用率：%3%</translation>
+        <translation>已用位址：%1&#x3000;未用位址：%2&#x3000;使用率：%3%</translation>
     </message>
     <message>
         <source>（无）</source>

@@ -39,4 +39,9 @@ QByteArray toSystemCodePage(QStringView text)
     return toCodePage(text, localeCodePage().constData());
 }
 
+QByteArray toTerminalCodePage(QStringView text)
+{
+    return toSystemCodePage(text);
+}
+
 } // namespace platform

@@ -29,4 +29,10 @@ QString qtTranslationsDirectory()
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
+// The package installs the manual page qingshu(1).
+bool hasManualPages()
+{
+    return true;
+}
+
 } // namespace platform

@@ -57,6 +57,14 @@ QByteArray toSystemCodePage(QStringView text)
     return encodeTo(CP_ACP, text);
 }
 
+// A program without a console (the windowed one, or one started detached) gets 0 here and
+// writes into a pipe or file, which Windows' own programs fill in the ANSI code page.
+QByteArray toTerminalCodePage(QStringView text)
+{
+    const UINT console = GetConsoleOutputCP();
+    return encodeTo(console != 0 ? console : CP_ACP, text);
+}
+
 QByteArray toCodePage(QStringView text, const char *codePage)
 {
     return encodeTo(codePageNumber(codePage), text);

@@ -48,4 +48,10 @@ QString qtTranslationsDirectory()
     return QStringLiteral(":/translations");
 }
 
+// Windows has no manual pages; the help names what Windows has instead.
+bool hasManualPages()
+{
+    return false;
+}
+
 } // namespace platform
