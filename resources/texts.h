@@ -67,6 +67,8 @@ inline constexpr QStringView TableFailedCannotWrite
 inline constexpr QStringView TableFailedInPlace
     = u"保存失败！写入文件时出错，磁盘可能已满；子网划分结果.csv可能已不完整。";
 inline constexpr QStringView TableViewerFailed = u"无法启动程序查看子网划分结果.csv！";
+// 计算过程 before any calculation.
+inline constexpr QStringView NothingToExplain = u"请先计算，再查看计算过程！";
 } // namespace MainWindow
 
 // Any box that was given more text than it holds; %1 is the number of characters it kept.
@@ -81,6 +83,7 @@ inline constexpr QStringView SelectAll = u"全选(&A)";
 inline constexpr QStringView Details = u"子网详情(&D)";
 inline constexpr QStringView Find = u"查找(&F)...";
 inline constexpr QStringView ExportTable = u"导出表格(&E)";
+inline constexpr QStringView Steps = u"计算过程(&S)";
 // A line's tooltip: first and last usable host, broadcast.
 inline constexpr QStringView LineToolTip = u"%1 – %2，广播 %3";
 // The details box: the subnet's place in the list, the mask with its prefix length.
@@ -92,6 +95,99 @@ inline constexpr QStringView OutsideNetwork = u"%1 不在所划分的网络 %2 �
 inline constexpr QStringView NumberOutOfRange = u"子网序号超出范围！请输入 1 到 %1 之间的序号。";
 inline constexpr QStringView NotAddressOrNumber = u"请输入IP地址（如 192.168.1.10）或子网序号（如 3）！";
 } // namespace SubnetList
+
+// 计算过程: the bits and the steps behind a result. Numbers are filled in for %1, %2, ...
+namespace Steps {
+// Window titles: a plan ("192.168.1.0，4 个子网"), one of its subnets, a refused input (the
+// address as typed), a block of the plan by hosts.
+inline constexpr QStringView PlanSubject = u"%1，%2 个子网";
+inline constexpr QStringView TitlePlan = u"计算过程 — %1";
+inline constexpr QStringView TitleSubnet = u"计算过程 — 第 %1 个子网（%2）";
+inline constexpr QStringView TitleRefused = u"计算过程 — %1（无法划分）";
+inline constexpr QStringView TitleHostBlock = u"计算过程 — %1";
+inline constexpr QStringView HostBlockSubject = u"%1 台主机，%2";
+inline constexpr QStringView NamedHostBlockSubject = u"%1：%2 台主机，%3";
+
+// The bits: a legend, how the 32 bits divide, and each address with its marks below it.
+inline constexpr QStringView BitsHeading = u"二进制位";
+inline constexpr QStringView LegendStart = u"每行二进制下面一行标出各位的作用：";
+inline constexpr QStringView LegendItem = u"%1 为%2";
+inline constexpr QStringView ListSeparator = u"，";
+inline constexpr QStringView SentenceEnd = u"。";
+inline constexpr QStringView NetworkMark = u"N";
+inline constexpr QStringView SubnetMark = u"S";
+inline constexpr QStringView HostMark = u"H";
+inline constexpr QStringView NetworkBits = u"网络位";
+inline constexpr QStringView SubnetBits = u"子网位";
+inline constexpr QStringView HostBits = u"主机位";
+inline constexpr QStringView Division = u"前 %1 位是网络位，接着 %2 位是子网位，最后 %3 位是主机位。";
+inline constexpr QStringView DivisionWithoutSubnet = u"前 %1 位是网络位，没有子网位，最后 %2 位是主机位。";
+inline constexpr QStringView RowClassNetwork = u"网络号 %1：";
+inline constexpr QStringView RowBaseNetwork = u"基础网络 %1：";
+inline constexpr QStringView RowMask = u"子网掩码 %1：";
+inline constexpr QStringView RowSubnetNetwork = u"子网的网络地址 %1：";
+inline constexpr QStringView RowBroadcast = u"广播地址 %1：";
+inline constexpr QStringView RowFirstHost = u"第一个可用地址 %1：";
+inline constexpr QStringView RowLastHost = u"最后一个可用地址 %1：";
+
+// The steps, one line each.
+inline constexpr QStringView StepsHeading = u"计算步骤";
+inline constexpr QStringView StepNumber = u"%1. ";
+// A number and another form of it: an octet typed with leading zeros, an offset as an address.
+inline constexpr QStringView Namely = u"%1（即 %2）";
+inline constexpr QStringView Class = u"判断类别：第一个八位组 %1 的二进制是 %2，以 %3 开头，在 %4～%5 之间，是 %6 类地址。";
+inline constexpr QStringView ClassMask = u"%1 类的默认子网掩码是 %2（/%3），即 %3 位网络位、%4 位主机位。";
+inline constexpr QStringView ClassD = u"D 类地址用于组播，不分网络位和主机位，不能划分子网。";
+inline constexpr QStringView ClassE = u"E 类地址留作实验用，不分网络位和主机位，不能划分子网。";
+inline constexpr QStringView ClassNetwork = u"网络号：%1 类取前 %2 个八位组作网络号，得 %3。";
+inline constexpr QStringView TypedHostPart = u"键入的 %1 中，%2 属于主机部分，划分子网时按 0 计。";
+inline constexpr QStringView SubnetBitsOne
+    = u"子网位数：要划分 N = 1 个子网，2^0 = 1 ≥ 1，所以 n = 0，不借位，这个子网就是原网络。";
+inline constexpr QStringView SubnetBitsNeeded
+    = u"子网位数：要划分 N = %1 个子网，取满足 2^n ≥ N 的最小 n：2^%2 = %3 < %1 ≤ 2^%4 = %5，所以 n = %4。";
+inline constexpr QStringView SubnetBitsBorrowed = u"借 %1 位主机位作子网位，得 2^%1 = %2 个子网。";
+inline constexpr QStringView Mask = u"新的子网掩码：前缀 /%1 + %2 = /%3，逐个八位组写出：%4，即 %5。";
+inline constexpr QStringView MaskOctet = u"%1 = %2";
+inline constexpr QStringView Hosts
+    = u"主机位数：h = 32 − %1 = %2，每个子网有 2^%2 = %3 个地址，去掉主机位全 0 的网络地址和全 1 的广播地址，"
+      u"可用主机 2^%2 − 2 = %4 台。";
+inline constexpr QStringView SubnetAddress = u"第 %1 个子网的网络地址 = 网络号 + (%1 − 1) × 2^%2 = %3 + %4 = %5";
+inline constexpr QStringView SubnetField = u"，子网位 %1 是 %2 − 1 = %3 的 %4 位二进制";
+inline constexpr QStringView Broadcast = u"广播地址 = 下一个子网的网络地址 − 1 = %1 − 1 = %2（主机位全为 1）。";
+inline constexpr QStringView BroadcastAfter = u"广播地址 = 紧接其后的地址 − 1 = %1 − 1 = %2（主机位全为 1）。";
+inline constexpr QStringView BroadcastAtEnd = u"广播地址 = 网络地址 + 2^%1 − 1 = %2（主机位全为 1）。";
+inline constexpr QStringView UsableHosts
+    = u"第一个可用地址 = 网络地址 + 1 = %1，最后一个可用地址 = 广播地址 − 1 = %2。";
+inline constexpr QStringView UsablePointToPoint
+    = u"/31 的两个地址 %1 和 %2 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。";
+// The other way of counting, in line with the note of the 注! button.
+inline constexpr QStringView AsideNoSubnets = u"旁注：只要 1 个子网时不借位，不涉及子网位全 0 和全 1 的子网。";
+inline constexpr QStringView AsideStart
+    = u"旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。";
+inline constexpr QStringView AsideFits = u"借 %1 位时有 2^%1 − 2 = %2 个可用子网，N = %3 仍然够用。";
+inline constexpr QStringView AsideNeedsMore
+    = u"借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个，要借 %4 位（2^%4 − 2 = %5 ≥ %3），子网掩码为 /%6。";
+inline constexpr QStringView AsideImpossible
+    = u"借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个；要借 %4 位（2^%4 − 2 = %5 ≥ %3），"
+      u"但 %6 类最多借 %7 位，这样划分不了。";
+inline constexpr QStringView AsideEnd = u"现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。";
+// Refusals.
+inline constexpr QStringView OctetTooLarge
+    = u"第 %1 个八位组 %2 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。";
+inline constexpr QStringView TooManyLimit
+    = u"%1 类有 %2 位主机位，每个子网至少要留 2 位主机位（2^2 − 2 = 2 台主机；只留 1 位时 2^1 − 2 = 0 台），"
+      u"所以最多借 %2 − 2 = %3 位，最多 2^%3 = %4 个子网。";
+inline constexpr QStringView TooManyResult = u"N = %1 > %2，子网数过多，无法划分。";
+// A block of the plan by hosts.
+inline constexpr QStringView HostBitsNeeded
+    = u"主机位数：需要 %1 台主机，取满足 2^h − 2 ≥ %1 的最小 h：2^%2 − 2 = %3 < %1 ≤ 2^%4 − 2 = %5，所以 h = %4。";
+inline constexpr QStringView SmallestBlock = u"每块至少留 2 位主机位，最小的块是 /30。";
+inline constexpr QStringView HostBitsPointToPoint
+    = u"主机位数：需要 %1 台主机，按点对点链路用 /31：h = 1，2^1 = 2 个地址都可用（RFC 3021）。";
+inline constexpr QStringView BlockPrefix = u"前缀：32 − %1 = /%2，子网掩码逐个八位组写出：%3，即 %4。";
+inline constexpr QStringView BlockPlace
+    = u"地址块：每块 2^%1 = %2 个地址；%3 距基础网络 %4 的起点 %5 个地址，%6 ÷ %2 = %7，是第 %8 个 /%9 块。";
+} // namespace Steps
 
 namespace MaskConverterWindow {
 inline constexpr QStringView ErrorTitle = u"错误！";

@@ -133,7 +133,7 @@ void TestKeyboard::shiftF10ReachesTheListsCommands()
     }));
     QCOMPARE(texts,
         (QStringList { QStringLiteral("复制(&C)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
-            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+            QStringLiteral("计算过程(&S)"), QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
     auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
     QVERIFY(dialog);
     QCOMPARE(findControl<QLabel>(dialog, QStringLiteral("Network"))->text(), QStringLiteral("192.168.1.192"));

@@ -101,14 +101,14 @@ void TestSubnetDialogs::menuOffersItsItemsOnceListed()
         });
         return texts;
     };
-    // Copy needs a selection; everything else needs a list.
+    // Copy needs a selection; everything else needs a list (计算过程 a calculation).
     QCOMPARE(items(false),
         (QStringList { QStringLiteral("复制(&C)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
-            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+            QStringLiteral("计算过程(&S)"), QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QCOMPARE(items(true),
         (QStringList { QStringLiteral("复制(&C) (?)"), QStringLiteral("全选(&A)"), QStringLiteral("子网详情(&D)"),
-            QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
+            QStringLiteral("计算过程(&S)"), QStringLiteral("查找(&F)..."), QStringLiteral("导出表格(&E)") }));
 }
 
 // Copy from the menu copies what was selected; a click elsewhere leaves no selection.

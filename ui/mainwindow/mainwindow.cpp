@@ -19,12 +19,14 @@
 #include "ui/subnetlist/subnetlistmimedata.h"
 #include "ui/mainwindow/savedfilemessages.h"
 #include "ui/kit/windowsetup.h"
+#include "ui/steps/stepswindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -108,6 +110,9 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     setTabOrder(ui->Command6, ui->Label17);
     connect(ui->Command5, &QPushButton::clicked, this, &MainWindow::saveReport);
     connect(ui->Text12, &SubnetListView::exportTableRequested, this, &MainWindow::exportTable);
+    connect(ui->Text12, &SubnetListView::stepsRequested, this, &MainWindow::showSteps);
+    connect(ui->Text12, &SubnetListView::subnetStepsRequested, this, &MainWindow::showSubnetSteps);
+    connect(new QShortcut(stepsShortcut(), this), &QShortcut::activated, this, &MainWindow::showSteps);
 
     ui->Text1->setFocus();
 }
@@ -238,10 +243,16 @@ void MainWindow::calculate()
         setValueText(ui->Label7, QString::fromLatin1(arith::classLetter(*outcome.addressClass)));
         ui->Label7->adjustSize();
     }
+    m_refusalSteps.reset();
     if (outcome.rejection) {
+        m_refusalSteps = refusalStepsPage({ first, second, third }, count, outcome);
+        ui->Text12->setStepsAvailable(m_refusalSteps || m_shownPlan);
         reject(*outcome.rejection);
         return;
     }
+    m_shownPlan = *outcome.plan;
+    m_shownPlanList = arith::SubnetList({ first, second, third }, outcome.plan->addressClass, outcome.plan->subnetBits);
+    ui->Text12->setStepsAvailable(true);
     showPlan(*outcome.plan);
     listSubnets({ first, second, third }, outcome.plan->addressClass, outcome.plan->subnetBits, count);
 }
@@ -359,4 +370,27 @@ void MainWindow::exportTable()
     texts.openQuestion = question;
     offerSavedFile(m_desktop, this, report::writeTable(Texts::Table::FileName.toString(), ui->Text12->list()), texts,
         [&] { return m_desktop.openDocument(QDir::current().absoluteFilePath(Texts::Table::FileName.toString())); });
+}
+
+void MainWindow::showSteps()
+{
+    if (m_refusalSteps)
+        showStepsPage(*m_refusalSteps);
+    else if (m_shownPlan)
+        showStepsPage(planStepsPage(*m_shownPlan, m_shownPlanList, std::max(ui->Text12->currentSubnet(), 0)));
+    else
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle, Texts::MainWindow::NothingToExplain);
+}
+
+void MainWindow::showSubnetSteps(int index)
+{
+    if (m_shownPlan)
+        showStepsPage(subnetStepsPage(*m_shownPlan, ui->Text12->list(), index));
+}
+
+void MainWindow::showStepsPage(const StepsPage &page)
+{
+    // The title is the page's before the window is shown, so it is announced with it.
+    sideWindow(m_steps)->showPage(page);
+    bringToFront(m_steps);
 }

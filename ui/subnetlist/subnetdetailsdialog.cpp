@@ -24,6 +24,7 @@ SubnetDetailsDialog::SubnetDetailsDialog(const arith::SubnetDetails &details, QW
     setValueText(ui->Wildcard, text(details.wildcard));
     setValueText(ui->HostCount, QString::number(details.hostCount));
     connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->StepsButton, &QPushButton::clicked, this, &SubnetDetailsDialog::stepsRequested);
 }
 
 SubnetDetailsDialog::~SubnetDetailsDialog() = default;

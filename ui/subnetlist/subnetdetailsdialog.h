@@ -2,7 +2,8 @@
 #pragma once
 
 // 子网详情: a small box with one subnet's place in the list, its addresses, mask, wildcard
-// mask and number of usable hosts, each selectable for copying.
+// mask and number of usable hosts, each selectable for copying; 计算过程 asks for the steps
+// that lead to them.
 
 #include "arith/subnetdetails.h"
 
@@ -18,6 +19,10 @@ class SubnetDetailsDialog : public QDialog {
 public:
     explicit SubnetDetailsDialog(const arith::SubnetDetails &details, QWidget *parent = nullptr);
     ~SubnetDetailsDialog() override;
+
+signals:
+    // 计算过程 was pressed.
+    void stepsRequested();
 
 private:
     std::unique_ptr<Ui::SubnetDetailsDialog> ui;
