@@ -11,6 +11,7 @@
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/kit/accessibility.h"
+#include "ui/steps/stepswindow.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
 #include "ui/subnetlist/subnetlistaccessible.h"
 
@@ -67,6 +68,8 @@ private slots:
 
 private:
     QWidget *window(const QString &name);
+    // 计算过程 for the third of 4 subnets of 192.168.1.0.
+    static std::unique_ptr<QWidget> stepsWindow();
 
     UpdateChecker m_checker { m_desktop };
     std::unique_ptr<QWidget> m_other;
@@ -93,10 +96,21 @@ QWidget *TestAccessibility::window(const QString &name)
         m_other = std::make_unique<BaseConverterWindow>(m_desktop);
     else if (name == QLatin1String("frmAbout"))
         m_other = std::make_unique<AboutBox>(m_desktop, m_checker);
+    else if (name == QLatin1String("steps"))
+        m_other = stepsWindow();
     else
         m_other = std::make_unique<NewVersionPrompt>(m_desktop);
     m_other->show();
     return m_other.get();
+}
+
+std::unique_ptr<QWidget> TestAccessibility::stepsWindow()
+{
+    const arith::PlanOutcome outcome = arith::planSubnets({ "192", "168", "1", "4" });
+    const arith::SubnetList list({ "192", "168", "1" }, outcome.plan->addressClass, outcome.plan->subnetBits);
+    auto window = std::make_unique<StepsWindow>();
+    window->showPage(planStepsPage(*outcome.plan, list, 2));
+    return window;
 }
 
 void TestAccessibility::windowsReadAsWindowsAndDialogs_data()
@@ -108,6 +122,7 @@ void TestAccessibility::windowsReadAsWindowsAndDialogs_data()
     QTest::newRow("base converter") << "Form3" << int(QAccessible::Window);
     QTest::newRow("About box") << "frmAbout" << int(QAccessible::Dialog);
     QTest::newRow("new-version prompt") << "Form4" << int(QAccessible::Dialog);
+    QTest::newRow("计算过程") << "steps" << int(QAccessible::Window);
 }
 
 void TestAccessibility::windowsReadAsWindowsAndDialogs()
@@ -145,6 +160,7 @@ void TestAccessibility::everyNameIsUniqueInItsWindow_data()
     QTest::newRow("base converter") << "Form3" << false;
     QTest::newRow("About box") << "frmAbout" << false;
     QTest::newRow("new-version prompt") << "Form4" << false;
+    QTest::newRow("计算过程") << "steps" << false;
 }
 
 void TestAccessibility::everyNameIsUniqueInItsWindow()
