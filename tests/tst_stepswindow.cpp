@@ -17,7 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -94,7 +94,7 @@ private:
     // The open 计算过程 window, once it is there and active.
     StepsWindow *stepsWindow();
     QStringList shownLines() { return stepsWindow()->text().split(u'\n'); }
-    QTextBrowser *stepsText() { return findControl<QTextBrowser>(stepsWindow(), QStringLiteral("StepsText")); }
+    QTextEdit *stepsText() { return findControl<QTextEdit>(stepsWindow(), QStringLiteral("StepsText")); }
     // Right-clicks the list on a line in view (which puts the caret there) and runs act on its
     // menu while the menu is up.
     void withContextMenu(const std::function<void(QMenu *)> &act, int line = 0);
