@@ -2,6 +2,7 @@
 #include "arith/subnetlist.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace arith {
@@ -28,7 +29,7 @@ SubnetList::SubnetList(OctetTexts octets, AddressClass addressClass, int subnetB
     m_classNetwork = classNetworkOf(m_octets, addressClass);
     m_subnetPrefix = *Prefix::fromLength(m_classNetwork.prefix().length() + subnetBits);
     const std::string *const typedTexts[] = { &m_octets.first, &m_octets.second, &m_octets.third };
-    for (int octet = 0; octet < firstHostOctet(); ++octet)
+    for (int octet = 0; octet < std::min(firstHostOctet(), int(std::size(typedTexts))); ++octet)
         m_typedOctets += *typedTexts[octet] + '.';
 }
 

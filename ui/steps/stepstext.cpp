@@ -125,7 +125,8 @@ QList<StepsLine> bitsLines(const arith::Explanation &explanation)
         lines.append(textLine(rowLabel(row)));
         const std::string bits = arith::bitsText(row.address);
         lines.append({ StepsLine::Kind::Bits, bitRuns(row, [&bits](int bit, BitRole) {
-            return QChar::fromLatin1(bits[std::size_t(bit + bit / arith::OctetBits)]);
+            // Each octet's dot comes before the octet's bits.
+            return QChar::fromLatin1(bits[std::size_t(bit) + std::size_t(bit / arith::OctetBits)]);
         }) });
         lines.append({ StepsLine::Kind::Bits, bitRuns(row, [](int, BitRole role) { return mark(role); }) });
     }
