@@ -2,6 +2,7 @@
 #include "arith/subnetlist.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace arith {
@@ -13,17 +14,21 @@ constexpr int ToLineEnd = std::numeric_limits<int>::max();
 
 } // namespace
 
+Network classNetworkOf(const OctetTexts &octets, AddressClass addressClass)
+{
+    const auto value = [](const std::string &text) { return parseOctet(text).value_or(0); };
+    const Ipv4Address typed = Ipv4Address::fromOctets(value(octets.first), value(octets.second), value(octets.third), 0);
+    return Network::containing(typed, classfulPrefix(addressClass));
+}
+
 SubnetList::SubnetList(OctetTexts octets, AddressClass addressClass, int subnetBits)
     : m_octets(std::move(octets))
     , m_listed(true)
 {
-    const auto value = [](const std::string &text) { return parseOctet(text).value_or(0); };
-    const Ipv4Address typed
-        = Ipv4Address::fromOctets(value(m_octets.first), value(m_octets.second), value(m_octets.third), 0);
-    m_classNetwork = Network::containing(typed, classfulPrefix(addressClass));
+    m_classNetwork = classNetworkOf(m_octets, addressClass);
     m_subnetPrefix = *Prefix::fromLength(m_classNetwork.prefix().length() + subnetBits);
     const std::string *const typedTexts[] = { &m_octets.first, &m_octets.second, &m_octets.third };
-    for (int octet = 0; octet < firstHostOctet(); ++octet)
+    for (int octet = 0; octet < std::min(firstHostOctet(), int(std::size(typedTexts))); ++octet)
         m_typedOctets += *typedTexts[octet] + '.';
 }
 

@@ -27,6 +27,10 @@ struct OctetTexts {
     std::string third;
 };
 
+// The classful network of the typed octets: the class's network octets as typed, the rest 0.
+// An octet the plan refuses counts as 0.
+Network classNetworkOf(const OctetTexts &octets, AddressClass addressClass);
+
 // A place in the list's text: before character column of line. Line count() is the empty
 // line after the last CR LF, so {0, 0} to {count(), 0} is the whole text.
 struct TextPosition {

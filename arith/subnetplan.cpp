@@ -3,32 +3,51 @@
 
 #include "arith/numberconversion.h"
 
+#include <iterator>
+
 namespace arith {
 
 namespace {
 
-// The value of a count's text of decimal digits, saturating at 2^60, far above any count
-// that matters here.
+// The value of a count's text of decimal digits, held at CountReadLimit + 1, far above any
+// count that matters here.
 std::uint64_t countValue(std::string_view digits)
 {
-    return saturatingDigitValue(digits, (std::uint64_t(1) << 60) - 1);
+    return saturatingDigitValue(digits, CountReadLimit);
 }
 
 } // namespace
 
+const FirstOctetClass &firstOctetClass(std::uint8_t firstOctet)
+{
+    for (const FirstOctetClass &entry : FirstOctetClasses) {
+        if (firstOctet <= entry.last)
+            return entry;
+    }
+    return FirstOctetClasses[std::size(FirstOctetClasses) - 1];
+}
+
+const FirstOctetClass &firstOctetClass(AddressClass addressClass)
+{
+    return FirstOctetClasses[int(addressClass)];
+}
+
 Classification classify(std::uint32_t firstOctet)
 {
-    if (firstOctet <= 127)
+    if (firstOctet > LargestOctet)
+        return { std::nullopt, PlanRejection::FirstOctetInvalid };
+    switch (firstOctetClass(std::uint8_t(firstOctet)).letter) {
+    case 'A':
         return { AddressClass::A, std::nullopt };
-    if (firstOctet <= 191)
+    case 'B':
         return { AddressClass::B, std::nullopt };
-    if (firstOctet <= 223)
+    case 'C':
         return { AddressClass::C, std::nullopt };
-    if (firstOctet <= 239)
+    case 'D':
         return { std::nullopt, PlanRejection::ClassD };
-    if (firstOctet <= LargestOctet)
+    default:
         return { std::nullopt, PlanRejection::ClassE };
-    return { std::nullopt, PlanRejection::FirstOctetInvalid };
+    }
 }
 
 int subnetBitsFor(std::uint64_t count)
@@ -113,12 +132,14 @@ PlanOutcome planSubnets(const PlanInput &input)
 
     if (!isDigitText(input.count) || countValue(input.count) < 1)
         return reject(PlanRejection::CountInvalid);
-    const int subnetBits = subnetBitsFor(countValue(input.count));
-    // Every subnet keeps at least 2 host bits.
-    if (subnetBits >= classfulPrefix(addressClass).hostBits() - 1)
+    const std::uint64_t requestedCount = countValue(input.count);
+    const int subnetBits = subnetBitsFor(requestedCount);
+    outcome.requestedCount = requestedCount;
+    outcome.subnetBits = subnetBits;
+    if (subnetBits > largestSubnetBits(addressClass))
         return reject(PlanRejection::TooManySubnets);
 
-    outcome.plan = SubnetPlan { networkText, addressClass, subnetBits };
+    outcome.plan = SubnetPlan { networkText, addressClass, subnetBits, requestedCount };
     return outcome;
 }
 

@@ -15,10 +15,42 @@
 
 namespace arith {
 
+// The classes by the first octet: the range of its values and the bits every value of the
+// range begins with. Only A, B and C are divided into subnets.
+struct FirstOctetClass {
+    char letter;
+    std::uint8_t first;
+    std::uint8_t last;
+    std::string_view leadingBits;
+};
+inline constexpr FirstOctetClass FirstOctetClasses[] = {
+    { 'A', 0, 127, "0" },
+    { 'B', 128, 191, "10" },
+    { 'C', 192, 223, "110" },
+    { 'D', 224, 239, "1110" },
+    { 'E', 240, 255, "1111" },
+};
+// The entry of the table that holds firstOctet.
+const FirstOctetClass &firstOctetClass(std::uint8_t firstOctet);
+const FirstOctetClass &firstOctetClass(AddressClass addressClass);
+
+// Every subnet keeps this many host bits at least: with fewer, no address would be left
+// for a host besides the network and the broadcast address.
+inline constexpr int FewestHostBits = 2;
+// The most subnet bits the class's host bits allow: 22, 14 or 6.
+constexpr int largestSubnetBits(AddressClass addressClass)
+{
+    return classfulPrefix(addressClass).hostBits() - FewestHostBits;
+}
+
+// A count is read exactly up to this value; any larger count reads as CountReadLimit + 1.
+inline constexpr std::uint64_t CountReadLimit = (std::uint64_t(1) << 60) - 1;
+
 struct SubnetPlan {
     std::string networkText; // the typed octets and ".0", leading zeros kept
     AddressClass addressClass;
     int subnetBits; // between the class's prefix and the subnets' prefix
+    std::uint64_t requestedCount = 0; // the subnets asked for, N
 
     // The subnets' prefix, whose mask the plan shows; it leaves at least 2 host bits.
     Prefix subnetPrefix() const;
@@ -67,6 +99,10 @@ struct PlanOutcome {
     std::optional<AddressClass> addressClass;
     std::optional<SubnetPlan> plan;
     std::optional<PlanRejection> rejection;
+    // Set once the count reads as a whole number of at least 1, also when it asks for more
+    // subnets than the class allows: the count as read and the smallest n with 2^n >= it.
+    std::optional<std::uint64_t> requestedCount;
+    std::optional<int> subnetBits;
 };
 
 PlanOutcome planSubnets(const PlanInput &input);

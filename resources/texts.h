@@ -175,6 +175,8 @@ inline constexpr Text ElsewhereFailedForeignLink { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1的路径中有其他用户建立的链接，为安全起见不沿链接保存。") };
 inline constexpr Text ElsewhereFailedDirectoryGone { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！所选目录已不存在（可能已被删除）。") };
+// 计算过程 before any calculation.
+inline constexpr Text NothingToExplain { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "请先计算，再查看计算过程！") };
 } // namespace MainWindow
 
 // Any box that was given more text than it holds.
@@ -190,6 +192,7 @@ namespace SubnetList {
 inline constexpr Text Copy { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "复制(&C)") };
 inline constexpr Text SelectAll { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "全选(&A)") };
 inline constexpr Text Details { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "子网详情(&D)") };
+inline constexpr Text Steps { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "计算过程(&S)") };
 inline constexpr Text Find { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "查找(&F)...") };
 inline constexpr Text ExportTable { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "导出表格(&E)") };
 inline constexpr Text PlanByHosts { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "按主机数规划…") };
@@ -415,6 +418,121 @@ inline constexpr Text AllSubnets { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts
 inline constexpr Text UnusedBlocks { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "未使用的地址块:") };
 inline constexpr Text NoUnusedBlocks { "Texts::PlanReport", QT_TRANSLATE_NOOP("Texts::PlanReport", "（无）") };
 } // namespace PlanReport
+
+// 计算过程: the bits and the steps behind a result. Numbers are filled in for %1, %2, ...
+namespace Steps {
+// Window titles: a plan ("192.168.1.0，4 个子网"), one of its subnets, a refused input (the
+// address as typed), a block of the plan by hosts.
+inline constexpr Text PlanSubject { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1，%2 个子网") };
+inline constexpr Text TitlePlan { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — %1") };
+inline constexpr Text TitleSubnet { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — 第 %1 个子网（%2）") };
+inline constexpr Text TitleRefused { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — %1（无法划分）") };
+inline constexpr Text TitleHostBlock { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — %1") };
+inline constexpr Text HostBlockSubject { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1 台主机，%2") };
+inline constexpr Text NamedHostBlockSubject { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1：%2 台主机，%3") };
+
+// The bits: a legend, how the 32 bits divide, and each address with its marks below it.
+inline constexpr Text BitsHeading { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "二进制位") };
+inline constexpr Text LegendStart { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "每行二进制下面一行标出各位的作用：") };
+inline constexpr Text LegendItem { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1 为%2") };
+inline constexpr Text ListSeparator { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "，") };
+inline constexpr Text SentenceEnd { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "。") };
+inline constexpr QStringView NetworkMark = u"N";
+inline constexpr QStringView SubnetMark = u"S";
+inline constexpr QStringView HostMark = u"H";
+inline constexpr Text NetworkBits { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "网络位") };
+inline constexpr Text SubnetBits { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "子网位") };
+inline constexpr Text HostBits { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "主机位") };
+inline constexpr Text Division { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "前 %1 位是网络位，接着 %2 位是子网位，最后 %3 位是主机位。") };
+inline constexpr Text DivisionWithoutSubnet { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "前 %1 位是网络位，没有子网位，最后 %2 位是主机位。") };
+inline constexpr Text RowClassNetwork { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "网络号 %1：") };
+inline constexpr Text RowBaseNetwork { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "基础网络 %1：") };
+inline constexpr Text RowMask { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "子网掩码 %1：") };
+inline constexpr Text RowSubnetNetwork { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "子网的网络地址 %1：") };
+inline constexpr Text RowBroadcast { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "广播地址 %1：") };
+inline constexpr Text RowFirstHost { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "第一个可用地址 %1：") };
+inline constexpr Text RowLastHost { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "最后一个可用地址 %1：") };
+
+// The steps, one line each.
+inline constexpr Text StepsHeading { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算步骤") };
+inline constexpr QStringView StepNumber = u"%1. ";
+// A number and another form of it: an octet typed with leading zeros, an offset as an address.
+inline constexpr Text Namely { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1（即 %2）") };
+inline constexpr Text Class { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "判断类别：第一个八位组 %1 的二进制是 %2，以 %3 开头，在 %4～%5 之间，是 %6 类地址。") };
+inline constexpr Text ClassMask { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "%1 类的默认子网掩码是 %2（/%3），即 %3 位网络位、%4 位主机位。") };
+inline constexpr Text ClassD { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "D 类地址用于组播，不分网络位和主机位，不能划分子网。") };
+inline constexpr Text ClassE { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "E 类地址留作实验用，不分网络位和主机位，不能划分子网。") };
+inline constexpr Text ClassNetwork { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "网络号：%1 类取前 %2 个八位组作网络号，得 %3。") };
+inline constexpr Text TypedHostPart { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "键入的 %1 中，%2 属于主机部分，划分子网时按 0 计。") };
+inline constexpr Text SubnetBitsOne { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "子网位数：要划分 N = 1 个子网，2^0 = 1 ≥ 1，所以 n = 0，不借位，这个子网就是原网络。") };
+inline constexpr Text SubnetBitsNeeded { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "子网位数：要划分 N = %1 个子网，取满足 2^n ≥ N 的最小 n：2^%2 = %3 < %1 ≤ 2^%4 = %5，所以 n = %4。") };
+inline constexpr Text SubnetBitsBorrowed { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "借 %1 位主机位作子网位，得 2^%1 = %2 个子网。") };
+inline constexpr Text Mask { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "新的子网掩码：前缀 /%1 + %2 = /%3，逐个八位组写出：%4，即 %5。") };
+inline constexpr QStringView MaskOctet = u"%1 = %2";
+inline constexpr Text Hosts { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "主机位数：h = 32 − %1 = %2，每个子网有 2^%2 = %3 个地址，去掉主机位全 0 的网络地址和全 1 的广播地址，"
+        "可用主机 2^%2 − 2 = %4 台。") };
+inline constexpr Text SubnetAddress { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "第 %1 个子网的网络地址 = 网络号 + (%1 − 1) × 2^%2 = %3 + %4 = %5") };
+inline constexpr Text SubnetField { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "，子网位 %1 是 %2 − 1 = %3 的 %4 位二进制") };
+inline constexpr Text Broadcast { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "广播地址 = 下一个子网的网络地址 − 1 = %1 − 1 = %2（主机位全为 1）。") };
+inline constexpr Text BroadcastAfter { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "广播地址 = 紧接其后的地址 − 1 = %1 − 1 = %2（主机位全为 1）。") };
+inline constexpr Text BroadcastAtEnd { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "广播地址 = 网络地址 + 2^%1 − 1 = %2（主机位全为 1）。") };
+inline constexpr Text UsableHosts { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "第一个可用地址 = 网络地址 + 1 = %1，最后一个可用地址 = 广播地址 − 1 = %2。") };
+inline constexpr Text UsablePointToPoint { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "/31 的两个地址 %1 和 %2 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。") };
+// The other way of counting, in line with the note of the 注! button.
+inline constexpr Text AsideNoSubnets { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "旁注：只要 1 个子网时不借位，不涉及子网位全 0 和全 1 的子网。") };
+inline constexpr Text AsideStart { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。") };
+inline constexpr Text AsideFits { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "借 %1 位时有 2^%1 − 2 = %2 个可用子网，N = %3 仍然够用。") };
+inline constexpr Text AsideNeedsMore { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个，要借 %4 位（2^%4 − 2 = %5 ≥ %3），子网掩码为 /%6。") };
+inline constexpr Text AsideImpossible { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个；要借 %4 位（2^%4 − 2 = %5 ≥ %3），"
+        "但 %6 类最多借 %7 位，这样划分不了。") };
+inline constexpr Text AsideEnd { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。") };
+// Refusals.
+inline constexpr Text OctetTooLarge { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "第 %1 个八位组 %2 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。") };
+inline constexpr Text TooManyLimit { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "%1 类有 %2 位主机位，每个子网至少要留 2 位主机位（2^2 − 2 = 2 台主机；只留 1 位时 2^1 − 2 = 0 台），"
+        "所以最多借 %2 − 2 = %3 位，最多 2^%3 = %4 个子网。") };
+inline constexpr Text TooManyResult { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "N = %1 > %2，子网数过多，无法划分。") };
+// A block of the plan by hosts.
+inline constexpr Text HostBitsNeeded { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "主机位数：需要 %1 台主机，取满足 2^h − 2 ≥ %1 的最小 h：2^%2 − 2 = %3 < %1 ≤ 2^%4 − 2 = %5，所以 h = %4。") };
+inline constexpr Text SmallestBlock { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "每块至少留 2 位主机位，最小的块是 /30。") };
+inline constexpr Text HostBitsPointToPoint { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "主机位数：需要 %1 台主机，按点对点链路用 /31：h = 1，2^1 = 2 个地址都可用（RFC 3021）。") };
+inline constexpr Text BlockPrefix { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "前缀：32 − %1 = /%2，子网掩码逐个八位组写出：%3，即 %4。") };
+inline constexpr Text BlockPlace { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "地址块：每块 2^%1 = %2 个地址；%3 距基础网络 %4 的起点 %5 个地址，%6 ÷ %2 = %7，是第 %8 个 /%9 块。") };
+} // namespace Steps
 
 namespace MaskConverterWindow {
 inline constexpr Text ErrorTitle { "Texts::MaskConverterWindow", QT_TRANSLATE_NOOP("Texts::MaskConverterWindow", "错误！") };

@@ -12,6 +12,7 @@
 #include "ui/converters/maskconverterwindow.h"
 #include "ui/kit/accessibility.h"
 #include "ui/kit/lineeditaccessible.h"
+#include "ui/steps/stepswindow.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
 #include "ui/subnetlist/subnetlistaccessible.h"
 
@@ -69,6 +70,8 @@ private slots:
 
 private:
     QWidget *window(const QString &name);
+    // 计算过程 for the third of 4 subnets of 192.168.1.0.
+    static std::unique_ptr<QWidget> stepsWindow();
 
     UpdateChecker m_checker { m_desktop };
     std::unique_ptr<QWidget> m_other;
@@ -95,10 +98,21 @@ QWidget *TestAccessibility::window(const QString &name)
         m_other = std::make_unique<BaseConverterWindow>(m_desktop);
     else if (name == QLatin1String("frmAbout"))
         m_other = std::make_unique<AboutBox>(m_desktop, m_checker);
+    else if (name == QLatin1String("steps"))
+        m_other = stepsWindow();
     else
         m_other = std::make_unique<NewVersionPrompt>(m_desktop);
     m_other->show();
     return m_other.get();
+}
+
+std::unique_ptr<QWidget> TestAccessibility::stepsWindow()
+{
+    const arith::PlanOutcome outcome = arith::planSubnets({ "192", "168", "1", "4" });
+    const arith::SubnetList list({ "192", "168", "1" }, outcome.plan->addressClass, outcome.plan->subnetBits);
+    auto window = std::make_unique<StepsWindow>();
+    window->showPage(planStepsPage(*outcome.plan, list, 2));
+    return window;
 }
 
 void TestAccessibility::windowsReadAsWindowsAndDialogs_data()
@@ -110,6 +124,7 @@ void TestAccessibility::windowsReadAsWindowsAndDialogs_data()
     QTest::newRow("base converter") << "Form3" << int(QAccessible::Window);
     QTest::newRow("About box") << "frmAbout" << int(QAccessible::Dialog);
     QTest::newRow("new-version prompt") << "Form4" << int(QAccessible::Dialog);
+    QTest::newRow("计算过程") << "steps" << int(QAccessible::Window);
 }
 
 void TestAccessibility::windowsReadAsWindowsAndDialogs()
@@ -147,6 +162,7 @@ void TestAccessibility::everyNameIsUniqueInItsWindow_data()
     QTest::newRow("base converter") << "Form3" << false;
     QTest::newRow("About box") << "frmAbout" << false;
     QTest::newRow("new-version prompt") << "Form4" << false;
+    QTest::newRow("计算过程") << "steps" << false;
 }
 
 void TestAccessibility::everyNameIsUniqueInItsWindow()
@@ -183,9 +199,11 @@ void TestAccessibility::detailsAreReadWithTheirCaptions()
         { "Wildcard", QStringLiteral("反掩码：0.0.0.63") },
         { "HostCount", QStringLiteral("可用主机数：62") },
     };
-    // Tab goes from 确定 through the values, each a read-only text named by its caption.
+    // Tab goes from 确定 by 计算过程 through the values, each a read-only text named by its caption.
     QVERIFY(QTest::qWaitForWindowActive(dialog));
     QTRY_COMPARE(QApplication::focusWidget(), findControl<QWidget>(dialog, QStringLiteral("OkButton")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), findControl<QWidget>(dialog, QStringLiteral("StepsButton")));
     for (const auto &[name, spoken] : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *box = findControl<QWidget>(dialog, QLatin1String(name));

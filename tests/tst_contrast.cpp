@@ -11,7 +11,9 @@
 #include "ui/about/updatechecker.h"
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
+#include "tests/support/toplevels.h"
 #include "ui/kit/classicstyle.h"
+#include "ui/steps/stepswindow.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
 #include "ui/subnetlist/subnetfinddialog.h"
 
@@ -22,6 +24,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <cmath>
 #include <functional>
@@ -78,6 +83,58 @@ std::function<void()> blanking(QWidget *control)
     return {};
 }
 
+// The colour a run of a text box's document is drawn in.
+QColor runColour(const QTextEdit *box, const QTextCharFormat &format)
+{
+    return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                            : box->palette().color(QPalette::Text);
+}
+
+// For a text box of runs in several colours, one blanking per colour, each making the runs
+// of that colour transparent; so every colour is measured on its own.
+QList<std::function<void()>> colourBlankings(QTextEdit *box)
+{
+    QList<QColor> colours;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            const QColor colour = runColour(box, run.fragment().charFormat());
+            if (!run.fragment().text().trimmed().isEmpty() && !colours.contains(colour))
+                colours << colour;
+        }
+    }
+    QList<std::function<void()>> blankings;
+    for (const QColor &colour : colours) {
+        blankings << [box, colour] {
+            // The runs first: a change of format splits and joins the runs being walked.
+            QList<std::pair<int, int>> runs;
+            for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+                for (auto run = block.begin(); !run.atEnd(); ++run) {
+                    if (runColour(box, run.fragment().charFormat()) == colour)
+                        runs.append({ run.fragment().position(), run.fragment().length() });
+                }
+            }
+            QTextCharFormat hidden;
+            hidden.setForeground(QColor(Qt::transparent));
+            for (const auto &[position, length] : runs) {
+                QTextCursor cursor(box->document());
+                cursor.setPosition(position);
+                cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+                cursor.mergeCharFormat(hidden);
+            }
+        };
+    }
+    return blankings;
+}
+
+QList<std::function<void()>> blankings(QWidget *control)
+{
+    if (auto *box = qobject_cast<QTextEdit *>(control); box && !box->document()->isEmpty())
+        return colourBlankings(box);
+    if (std::function<void()> blank = blanking(control))
+        return { blank };
+    return {};
+}
+
 } // namespace
 
 class TestContrast : public QObject, private MainWindowFixture {
@@ -120,7 +177,7 @@ void TestContrast::everyTextStandsOut_data()
     QTest::addColumn<QString>("window");
     for (const bool dark : { false, true }) {
         const char *theme = dark ? "dark theme" : "light theme";
-        for (const char *window : { "Form1", "Form2", "Form3", "frmAbout", "Form4", "details" })
+        for (const char *window : { "Form1", "Form2", "Form3", "frmAbout", "Form4", "details", "steps" })
             QTest::addRow("%s, %s", theme, window) << dark << QString::fromLatin1(window);
     }
 }
@@ -128,6 +185,17 @@ void TestContrast::everyTextStandsOut_data()
 // Each window with as much text as it shows: results, a greyed row holding text, the hint.
 QWidget *TestContrast::prepare(const QString &window)
 {
+    if (window == QLatin1String("steps")) {
+        calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        const QList<StepsWindow *> shown = openWindows<StepsWindow>();
+        if (shown.isEmpty())
+            return nullptr;
+        // The text's blinking caret would change pixels between two pictures; the button's
+        // focus mark stays.
+        findControl<QPushButton>(shown.first(), QStringLiteral("CloseButton"))->setFocus();
+        return shown.first();
+    }
     if (window == QLatin1String("Form1") || window == QLatin1String("details") || window == QLatin1String("find")) {
         calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
         control("Text1")->clear();
@@ -283,33 +351,42 @@ void TestContrast::measureFocus(QWidget *window, QWidget *control)
     }
 }
 
+// The best contrast between a pixel of before and the same pixel of after within area: the
+// text that was taken away against what is seen without it.
+double bestContrast(const QImage &before, const QImage &after, const QRect &area)
+{
+    double best = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor text = before.pixelColor(x, y);
+            const QColor background = after.pixelColor(x, y);
+            if (text != background)
+                best = std::max(best, contrast(text, background));
+        }
+    }
+    return best;
+}
+
 void TestContrast::measure(QWidget *window)
 {
     QImage before = window->grab().toImage();
     int measured = 0;
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        const std::function<void()> blank = blanking(control);
-        if (!blank || !control->isVisible())
+        if (!control->isVisible())
             continue;
         const QRect area(control->mapTo(window, QPoint()), control->size());
         // A box behind another is not seen.
         QWidget *seen = window->childAt(area.center());
         if (seen != control && !control->isAncestorOf(seen))
             continue;
-        blank();
-        const QImage after = window->grab().toImage();
-        double best = 1;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor text = before.pixelColor(x, y);
-                const QColor background = after.pixelColor(x, y);
-                if (text != background)
-                    best = std::max(best, contrast(text, background));
-            }
+        for (const std::function<void()> &blank : blankings(control)) {
+            blank();
+            const QImage after = window->grab().toImage();
+            const double best = bestContrast(before, after, area);
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 in %2: %3:1").arg(control->objectName(), window->objectName()).arg(best, 0, 'f', 2)));
+            before = after;
+            ++measured;
         }
-        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 in %2: %3:1").arg(control->objectName(), window->objectName()).arg(best, 0, 'f', 2)));
-        before = after;
-        ++measured;
     }
     QVERIFY(measured >= 3);
 }

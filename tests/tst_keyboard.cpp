@@ -154,7 +154,8 @@ void TestKeyboard::shiftF10ReachesTheListsCommands()
     }));
     QCOMPARE(texts,
         (QStringList { shown("Texts::SubnetList", "复制(&C)"), shown("Texts::SubnetList", "全选(&A)"),
-            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "查找(&F)..."),
+            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "计算过程(&S)"),
+            shown("Texts::SubnetList", "查找(&F)..."),
             shown("Texts::SubnetList", "导出表格(&E)"), shown("Texts::SubnetList", "按主机数规划…") }));
     auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
     QVERIFY(dialog);

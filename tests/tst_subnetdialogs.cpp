@@ -104,15 +104,18 @@ void TestSubnetDialogs::menuOffersItsItemsOnceListed()
         });
         return texts;
     };
-    // Copy needs a selection; the plan by hosts needs nothing; everything else needs a list.
+    // Copy needs a selection; the plan by hosts needs nothing; everything else needs a list
+    // (计算过程 a calculation).
     QCOMPARE(items(false),
         (QStringList { shown("Texts::SubnetList", "复制(&C)"), shown("Texts::SubnetList", "全选(&A)"),
-            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "查找(&F)..."),
+            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "计算过程(&S)"),
+            shown("Texts::SubnetList", "查找(&F)..."),
             shown("Texts::SubnetList", "导出表格(&E)"), shown("Texts::SubnetList", "按主机数规划…") + QStringLiteral(" (?)") }));
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QCOMPARE(items(true),
         (QStringList { shown("Texts::SubnetList", "复制(&C)") + QStringLiteral(" (?)"), shown("Texts::SubnetList", "全选(&A)"),
-            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "查找(&F)..."),
+            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "计算过程(&S)"),
+            shown("Texts::SubnetList", "查找(&F)..."),
             shown("Texts::SubnetList", "导出表格(&E)"), shown("Texts::SubnetList", "按主机数规划…") }));
 }
 

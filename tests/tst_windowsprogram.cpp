@@ -177,11 +177,11 @@ void TestWindowsProgram::consoleAnswers_data()
     QTest::newRow("--version, code page 437 (American)") << version << 437u << 0 << versionLines("??") << QByteArray();
     QTest::newRow("an unknown option") << QStringList { QStringLiteral("--verbose") } << 936u << 2 << QByteArray()
                                        << "qingshu: unknown option / \xCE\xB4\xD6\xAA\xD1\xA1\xCF\xEE: --verbose\r\n"
-            + inCodePage(T::Usage, 936);
+            + inCodePage(T::Usage.toString(), 936);
     for (const UINT codePage : { 936u, 65001u }) {
         QTest::addRow("an argument told back as typed, code page %u", codePage)
             << QStringList { QStringLiteral("子网.txt") } << uint(codePage) << 2 << QByteArray()
-            << inCodePage(QString(T::UnexpectedArgument.toString() + u"子网.txt\n" + T::Usage), codePage);
+            << inCodePage(T::UnexpectedArgument.toString() + QStringLiteral("子网.txt\n") + T::Usage.toString(), codePage);
     }
 }
 
@@ -272,7 +272,7 @@ void TestWindowsProgram::consoleWithoutTheWindowedProgram()
     console.start(folder.filePath(QStringLiteral("qingshu.com")), {});
     QVERIFY(console.waitForFinished(Generous));
     QCOMPARE(console.exitCode(), 1);
-    QCOMPARE(console.readAllStandardError(), inCodePage(Texts::CommandLine::CannotStartProgram, 936));
+    QCOMPARE(console.readAllStandardError(), inCodePage(Texts::CommandLine::CannotStartProgram.toString(), 936));
 }
 
 void TestWindowsProgram::cmdRunsTheConsoleCompanion_data()

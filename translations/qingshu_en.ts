@@ -318,6 +318,21 @@
     </message>
 </context>
 <context>
+    <name>StepsWindow</name>
+    <message>
+        <source>计算过程</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>复制全部(&amp;C)</source>
+        <translation>&amp;Copy all</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>SubnetDetailsDialog</name>
     <message>
         <source>子网详情</source>
@@ -390,6 +405,10 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>计算过程(&amp;S)</source>
+        <translation>&amp;Steps</translation>
     </message>
 </context>
 <context>
@@ -801,6 +820,10 @@ command line.
     <message>
         <source>保存失败！所选目录已不存在（可能已被删除）。</source>
         <translation>Saving failed! The chosen folder no longer exists (it may have been deleted).</translation>
+    </message>
+    <message>
+        <source>请先计算，再查看计算过程！</source>
+        <translation>Calculate first, then look at the steps!</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1394,237 @@ command line.
     </message>
 </context>
 <context>
+    <name>Texts::Steps</name>
+    <message>
+        <source>%1，%2 个子网</source>
+        <translation>%1, %2 subnets</translation>
+    </message>
+    <message>
+        <source>计算过程 — %1</source>
+        <translation>Steps — %1</translation>
+    </message>
+    <message>
+        <source>计算过程 — 第 %1 个子网（%2）</source>
+        <translation>Steps — subnet %1 (%2)</translation>
+    </message>
+    <message>
+        <source>计算过程 — %1（无法划分）</source>
+        <translation>Steps — %1 (cannot be divided)</translation>
+    </message>
+    <message>
+        <source>%1 台主机，%2</source>
+        <translation>%1 hosts, %2</translation>
+    </message>
+    <message>
+        <source>%1：%2 台主机，%3</source>
+        <translation>%1: %2 hosts, %3</translation>
+    </message>
+    <message>
+        <source>二进制位</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>每行二进制下面一行标出各位的作用：</source>
+        <translation>Under each line of bits a line marks what each bit is: </translation>
+    </message>
+    <message>
+        <source>%1 为%2</source>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>网络位</source>
+        <translation>network bits</translation>
+    </message>
+    <message>
+        <source>子网位</source>
+        <translation>subnet bits</translation>
+    </message>
+    <message>
+        <source>主机位</source>
+        <translation>host bits</translation>
+    </message>
+    <message>
+        <source>前 %1 位是网络位，接着 %2 位是子网位，最后 %3 位是主机位。</source>
+        <translation>The first %1 bits are network bits, the next %2 subnet bits, the last %3 host bits.</translation>
+    </message>
+    <message>
+        <source>前 %1 位是网络位，没有子网位，最后 %2 位是主机位。</source>
+        <translation>The first %1 bits are network bits; there are no subnet bits; the last %2 are host bits.</translation>
+    </message>
+    <message>
+        <source>网络号 %1：</source>
+        <translation>Network %1:</translation>
+    </message>
+    <message>
+        <source>基础网络 %1：</source>
+        <translation>Base network %1:</translation>
+    </message>
+    <message>
+        <source>子网掩码 %1：</source>
+        <translation>Mask %1:</translation>
+    </message>
+    <message>
+        <source>子网的网络地址 %1：</source>
+        <translation>Subnet&apos;s network address %1:</translation>
+    </message>
+    <message>
+        <source>广播地址 %1：</source>
+        <translation>Broadcast %1:</translation>
+    </message>
+    <message>
+        <source>第一个可用地址 %1：</source>
+        <translation>First usable %1:</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址 %1：</source>
+        <translation>Last usable %1:</translation>
+    </message>
+    <message>
+        <source>计算步骤</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>%1（即 %2）</source>
+        <translation>%1 (that is %2)</translation>
+    </message>
+    <message>
+        <source>判断类别：第一个八位组 %1 的二进制是 %2，以 %3 开头，在 %4～%5 之间，是 %6 类地址。</source>
+        <translation>The class: the first octet %1 is %2 in binary, begins with %3 and lies between %4 and %5, so this is a class %6 address.</translation>
+    </message>
+    <message>
+        <source>%1 类的默认子网掩码是 %2（/%3），即 %3 位网络位、%4 位主机位。</source>
+        <translation>The default mask of class %1 is %2 (/%3): %3 network bits and %4 host bits.</translation>
+    </message>
+    <message>
+        <source>D 类地址用于组播，不分网络位和主机位，不能划分子网。</source>
+        <translation>Class D addresses are for multicast; they have no network and host bits and cannot be divided into subnets.</translation>
+    </message>
+    <message>
+        <source>E 类地址留作实验用，不分网络位和主机位，不能划分子网。</source>
+        <translation>Class E addresses are reserved for experiments; they have no network and host bits and cannot be divided into subnets.</translation>
+    </message>
+    <message>
+        <source>网络号：%1 类取前 %2 个八位组作网络号，得 %3。</source>
+        <translation>The network: class %1 takes the first %2 octets as the network, which gives %3.</translation>
+    </message>
+    <message>
+        <source>键入的 %1 中，%2 属于主机部分，划分子网时按 0 计。</source>
+        <translation>Of the %1 typed, %2 lies in the host part and counts as 0 when dividing.</translation>
+    </message>
+    <message>
+        <source>子网位数：要划分 N = 1 个子网，2^0 = 1 ≥ 1，所以 n = 0，不借位，这个子网就是原网络。</source>
+        <translation>Subnet bits: for N = 1 subnet, 2^0 = 1 ≥ 1, so n = 0: no bit is borrowed, and the one subnet is the network itself.</translation>
+    </message>
+    <message>
+        <source>子网位数：要划分 N = %1 个子网，取满足 2^n ≥ N 的最小 n：2^%2 = %3 &lt; %1 ≤ 2^%4 = %5，所以 n = %4。</source>
+        <translation>Subnet bits: for N = %1 subnets take the smallest n with 2^n ≥ N: 2^%2 = %3 &lt; %1 ≤ 2^%4 = %5, so n = %4.</translation>
+    </message>
+    <message>
+        <source>借 %1 位主机位作子网位，得 2^%1 = %2 个子网。</source>
+        <translation>Borrowing %1 host bits as subnet bits gives 2^%1 = %2 subnets.</translation>
+    </message>
+    <message>
+        <source>新的子网掩码：前缀 /%1 + %2 = /%3，逐个八位组写出：%4，即 %5。</source>
+        <translation>The new mask: the prefix /%1 + %2 = /%3, written octet by octet: %4, that is %5.</translation>
+    </message>
+    <message>
+        <source>主机位数：h = 32 − %1 = %2，每个子网有 2^%2 = %3 个地址，去掉主机位全 0 的网络地址和全 1 的广播地址，可用主机 2^%2 − 2 = %4 台。</source>
+        <translation>Host bits: h = 32 − %1 = %2; each subnet has 2^%2 = %3 addresses; without the network address (host bits all 0) and the broadcast (all 1), 2^%2 − 2 = %4 hosts are usable.</translation>
+    </message>
+    <message>
+        <source>第 %1 个子网的网络地址 = 网络号 + (%1 − 1) × 2^%2 = %3 + %4 = %5</source>
+        <translation>The network address of subnet %1 = network + (%1 − 1) × 2^%2 = %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>，子网位 %1 是 %2 − 1 = %3 的 %4 位二进制</source>
+        <translation>; the subnet bits %1 are %2 − 1 = %3 in %4 binary digits</translation>
+    </message>
+    <message>
+        <source>广播地址 = 下一个子网的网络地址 − 1 = %1 − 1 = %2（主机位全为 1）。</source>
+        <translation>Broadcast = the next subnet&apos;s network address − 1 = %1 − 1 = %2 (host bits all 1).</translation>
+    </message>
+    <message>
+        <source>广播地址 = 紧接其后的地址 − 1 = %1 − 1 = %2（主机位全为 1）。</source>
+        <translation>Broadcast = the address right after it − 1 = %1 − 1 = %2 (host bits all 1).</translation>
+    </message>
+    <message>
+        <source>广播地址 = 网络地址 + 2^%1 − 1 = %2（主机位全为 1）。</source>
+        <translation>Broadcast = network address + 2^%1 − 1 = %2 (host bits all 1).</translation>
+    </message>
+    <message>
+        <source>第一个可用地址 = 网络地址 + 1 = %1，最后一个可用地址 = 广播地址 − 1 = %2。</source>
+        <translation>First usable = network address + 1 = %1; last usable = broadcast − 1 = %2.</translation>
+    </message>
+    <message>
+        <source>/31 的两个地址 %1 和 %2 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。</source>
+        <translation>Both addresses of the /31, %1 and %2, are usable (a point-to-point link, RFC 3021); it has no network address and no broadcast.</translation>
+    </message>
+    <message>
+        <source>旁注：只要 1 个子网时不借位，不涉及子网位全 0 和全 1 的子网。</source>
+        <translation>Aside: one subnet borrows no bit, so the subnets whose subnet bits are all 0 or all 1 do not arise.</translation>
+    </message>
+    <message>
+        <source>旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。</source>
+        <translation>Aside (the other way of counting): by the old RFC rule the two subnets whose subnet bits are all 0 and all 1 are not used, so 2 is subtracted.</translation>
+    </message>
+    <message>
+        <source>借 %1 位时有 2^%1 − 2 = %2 个可用子网，N = %3 仍然够用。</source>
+        <translation>With %1 bits borrowed, 2^%1 − 2 = %2 subnets are usable, still enough for N = %3.</translation>
+    </message>
+    <message>
+        <source>借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个，要借 %4 位（2^%4 − 2 = %5 ≥ %3），子网掩码为 /%6。</source>
+        <translation>With %1 bits borrowed only 2^%1 − 2 = %2 subnets are usable, fewer than N = %3; %4 bits are needed (2^%4 − 2 = %5 ≥ %3), and the mask is /%6.</translation>
+    </message>
+    <message>
+        <source>借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个；要借 %4 位（2^%4 − 2 = %5 ≥ %3），但 %6 类最多借 %7 位，这样划分不了。</source>
+        <translation>With %1 bits borrowed only 2^%1 − 2 = %2 subnets are usable, fewer than N = %3; %4 bits would be needed (2^%4 − 2 = %5 ≥ %3), but class %6 lends at most %7, so it cannot be divided that way.</translation>
+    </message>
+    <message>
+        <source>现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。</source>
+        <translation>Today&apos;s equipment takes subnet bits of all 0 and all 1, so this program does not subtract 2 (see the Note button).</translation>
+    </message>
+    <message>
+        <source>第 %1 个八位组 %2 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。</source>
+        <translation>Octet %1, %2, is above 255: an octet has only 8 bits, at most 11111111 = 255, so this is no valid IP address.</translation>
+    </message>
+    <message>
+        <source>%1 类有 %2 位主机位，每个子网至少要留 2 位主机位（2^2 − 2 = 2 台主机；只留 1 位时 2^1 − 2 = 0 台），所以最多借 %2 − 2 = %3 位，最多 2^%3 = %4 个子网。</source>
+        <translation>Class %1 has %2 host bits; each subnet keeps at least 2 (2^2 − 2 = 2 hosts; with 1, 2^1 − 2 = 0), so at most %2 − 2 = %3 bits can be borrowed: at most 2^%3 = %4 subnets.</translation>
+    </message>
+    <message>
+        <source>N = %1 &gt; %2，子网数过多，无法划分。</source>
+        <translation>N = %1 &gt; %2: too many subnets; it cannot be divided.</translation>
+    </message>
+    <message>
+        <source>主机位数：需要 %1 台主机，取满足 2^h − 2 ≥ %1 的最小 h：2^%2 − 2 = %3 &lt; %1 ≤ 2^%4 − 2 = %5，所以 h = %4。</source>
+        <translation>Host bits: %1 hosts are needed; take the smallest h with 2^h − 2 ≥ %1: 2^%2 − 2 = %3 &lt; %1 ≤ 2^%4 − 2 = %5, so h = %4.</translation>
+    </message>
+    <message>
+        <source>每块至少留 2 位主机位，最小的块是 /30。</source>
+        <translation>Each block keeps at least 2 host bits, so the smallest block is a /30.</translation>
+    </message>
+    <message>
+        <source>主机位数：需要 %1 台主机，按点对点链路用 /31：h = 1，2^1 = 2 个地址都可用（RFC 3021）。</source>
+        <translation>Host bits: %1 hosts are needed; as a point-to-point link it takes a /31: h = 1, and both 2^1 = 2 addresses are usable (RFC 3021).</translation>
+    </message>
+    <message>
+        <source>前缀：32 − %1 = /%2，子网掩码逐个八位组写出：%3，即 %4。</source>
+        <translation>The prefix: 32 − %1 = /%2; the mask written octet by octet: %3, that is %4.</translation>
+    </message>
+    <message>
+        <source>地址块：每块 2^%1 = %2 个地址；%3 距基础网络 %4 的起点 %5 个地址，%6 ÷ %2 = %7，是第 %8 个 /%9 块。</source>
+        <translation>The block: each holds 2^%1 = %2 addresses; %3 lies %5 addresses after the start of the base network %4; %6 ÷ %2 = %7, so it is /%9 block number %8.</translation>
+    </message>
+</context>
+<context>
     <name>Texts::SubnetList</name>
     <message>
         <source>复制(&amp;C)</source>
@@ -1428,6 +1682,10 @@ command line.
     <message>
         <source>按主机数规划…</source>
         <translation>Plan by hosts…</translation>
+    </message>
+    <message>
+        <source>计算过程(&amp;S)</source>
+        <translation>&amp;Steps</translation>
     </message>
 </context>
 <context>

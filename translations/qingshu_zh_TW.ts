@@ -318,6 +318,21 @@
     </message>
 </context>
 <context>
+    <name>StepsWindow</name>
+    <message>
+        <source>计算过程</source>
+        <translation>計算過程</translation>
+    </message>
+    <message>
+        <source>复制全部(&amp;C)</source>
+        <translation>複製全部(&amp;C)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>SubnetDetailsDialog</name>
     <message>
         <source>子网详情</source>
@@ -390,6 +405,10 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>计算过程(&amp;S)</source>
+        <translation>計算過程(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -809,6 +828,10 @@ command line. / --vlsm 規劃成功時傳回0，放不下時傳回1，命令列�
     <message>
         <source>保存失败！所选目录已不存在（可能已被删除）。</source>
         <translation>儲存失敗！所選資料夾已不存在（可能已被刪除）。</translation>
+    </message>
+    <message>
+        <source>请先计算，再查看计算过程！</source>
+        <translation>請先計算，再檢視計算過程！</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1402,237 @@ command line. / --vlsm 規劃成功時傳回0，放不下時傳回1，命令列�
     </message>
 </context>
 <context>
+    <name>Texts::Steps</name>
+    <message>
+        <source>%1，%2 个子网</source>
+        <translation>%1，%2 個子網路</translation>
+    </message>
+    <message>
+        <source>计算过程 — %1</source>
+        <translation>計算過程 — %1</translation>
+    </message>
+    <message>
+        <source>计算过程 — 第 %1 个子网（%2）</source>
+        <translation>計算過程 — 第 %1 個子網路（%2）</translation>
+    </message>
+    <message>
+        <source>计算过程 — %1（无法划分）</source>
+        <translation>計算過程 — %1（無法切割）</translation>
+    </message>
+    <message>
+        <source>%1 台主机，%2</source>
+        <translation>%1 台主機，%2</translation>
+    </message>
+    <message>
+        <source>%1：%2 台主机，%3</source>
+        <translation>%1：%2 台主機，%3</translation>
+    </message>
+    <message>
+        <source>二进制位</source>
+        <translation>二進位位元</translation>
+    </message>
+    <message>
+        <source>每行二进制下面一行标出各位的作用：</source>
+        <translation>每行二進位下面一行標出各位元的作用：</translation>
+    </message>
+    <message>
+        <source>%1 为%2</source>
+        <translation>%1 為%2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>网络位</source>
+        <translation>網路位元</translation>
+    </message>
+    <message>
+        <source>子网位</source>
+        <translation>子網路位元</translation>
+    </message>
+    <message>
+        <source>主机位</source>
+        <translation>主機位元</translation>
+    </message>
+    <message>
+        <source>前 %1 位是网络位，接着 %2 位是子网位，最后 %3 位是主机位。</source>
+        <translation>前 %1 位元是網路位元，接著 %2 位元是子網路位元，最後 %3 位元是主機位元。</translation>
+    </message>
+    <message>
+        <source>前 %1 位是网络位，没有子网位，最后 %2 位是主机位。</source>
+        <translation>前 %1 位元是網路位元，沒有子網路位元，最後 %2 位元是主機位元。</translation>
+    </message>
+    <message>
+        <source>网络号 %1：</source>
+        <translation>網路號 %1：</translation>
+    </message>
+    <message>
+        <source>基础网络 %1：</source>
+        <translation>基礎網路 %1：</translation>
+    </message>
+    <message>
+        <source>子网掩码 %1：</source>
+        <translation>子網路遮罩 %1：</translation>
+    </message>
+    <message>
+        <source>子网的网络地址 %1：</source>
+        <translation>子網路的網路位址 %1：</translation>
+    </message>
+    <message>
+        <source>广播地址 %1：</source>
+        <translation>廣播位址 %1：</translation>
+    </message>
+    <message>
+        <source>第一个可用地址 %1：</source>
+        <translation>第一個可用位址 %1：</translation>
+    </message>
+    <message>
+        <source>最后一个可用地址 %1：</source>
+        <translation>最後一個可用位址 %1：</translation>
+    </message>
+    <message>
+        <source>计算步骤</source>
+        <translation>計算步驟</translation>
+    </message>
+    <message>
+        <source>%1（即 %2）</source>
+        <translation>%1（即 %2）</translation>
+    </message>
+    <message>
+        <source>判断类别：第一个八位组 %1 的二进制是 %2，以 %3 开头，在 %4～%5 之间，是 %6 类地址。</source>
+        <translation>判斷類別：第一個八位元組 %1 的二進位是 %2，以 %3 開頭，在 %4～%5 之間，是 %6 類位址。</translation>
+    </message>
+    <message>
+        <source>%1 类的默认子网掩码是 %2（/%3），即 %3 位网络位、%4 位主机位。</source>
+        <translation>%1 類的預設子網路遮罩是 %2（/%3），即 %3 位元網路位元、%4 位元主機位元。</translation>
+    </message>
+    <message>
+        <source>D 类地址用于组播，不分网络位和主机位，不能划分子网。</source>
+        <translation>D 類位址用於多點傳送，不分網路位元和主機位元，不能切割子網路。</translation>
+    </message>
+    <message>
+        <source>E 类地址留作实验用，不分网络位和主机位，不能划分子网。</source>
+        <translation>E 類位址保留作實驗用，不分網路位元和主機位元，不能切割子網路。</translation>
+    </message>
+    <message>
+        <source>网络号：%1 类取前 %2 个八位组作网络号，得 %3。</source>
+        <translation>網路號：%1 類取前 %2 個八位元組作網路號，得 %3。</translation>
+    </message>
+    <message>
+        <source>键入的 %1 中，%2 属于主机部分，划分子网时按 0 计。</source>
+        <translation>輸入的 %1 中，%2 屬於主機部分，切割子網路時以 0 計。</translation>
+    </message>
+    <message>
+        <source>子网位数：要划分 N = 1 个子网，2^0 = 1 ≥ 1，所以 n = 0，不借位，这个子网就是原网络。</source>
+        <translation>子網路位元數：要切割 N = 1 個子網路，2^0 = 1 ≥ 1，所以 n = 0，不借位元，這個子網路就是原網路。</translation>
+    </message>
+    <message>
+        <source>子网位数：要划分 N = %1 个子网，取满足 2^n ≥ N 的最小 n：2^%2 = %3 &lt; %1 ≤ 2^%4 = %5，所以 n = %4。</source>
+        <translation>子網路位元數：要切割 N = %1 個子網路，取滿足 2^n ≥ N 的最小 n：2^%2 = %3 &lt; %1 ≤ 2^%4 = %5，所以 n = %4。</translation>
+    </message>
+    <message>
+        <source>借 %1 位主机位作子网位，得 2^%1 = %2 个子网。</source>
+        <translation>借 %1 位元主機位元作子網路位元，得 2^%1 = %2 個子網路。</translation>
+    </message>
+    <message>
+        <source>新的子网掩码：前缀 /%1 + %2 = /%3，逐个八位组写出：%4，即 %5。</source>
+        <translation>新的子網路遮罩：首碼 /%1 + %2 = /%3，逐個八位元組寫出：%4，即 %5。</translation>
+    </message>
+    <message>
+        <source>主机位数：h = 32 − %1 = %2，每个子网有 2^%2 = %3 个地址，去掉主机位全 0 的网络地址和全 1 的广播地址，可用主机 2^%2 − 2 = %4 台。</source>
+        <translation>主機位元數：h = 32 − %1 = %2，每個子網路有 2^%2 = %3 個位址，去掉主機位元全 0 的網路位址和全 1 的廣播位址，可用主機 2^%2 − 2 = %4 台。</translation>
+    </message>
+    <message>
+        <source>第 %1 个子网的网络地址 = 网络号 + (%1 − 1) × 2^%2 = %3 + %4 = %5</source>
+        <translation>第 %1 個子網路的網路位址 = 網路號 + (%1 − 1) × 2^%2 = %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>，子网位 %1 是 %2 − 1 = %3 的 %4 位二进制</source>
+        <translation>，子網路位元 %1 是 %2 − 1 = %3 的 %4 位元二進位</translation>
+    </message>
+    <message>
+        <source>广播地址 = 下一个子网的网络地址 − 1 = %1 − 1 = %2（主机位全为 1）。</source>
+        <translation>廣播位址 = 下一個子網路的網路位址 − 1 = %1 − 1 = %2（主機位元全為 1）。</translation>
+    </message>
+    <message>
+        <source>广播地址 = 紧接其后的地址 − 1 = %1 − 1 = %2（主机位全为 1）。</source>
+        <translation>廣播位址 = 緊接其後的位址 − 1 = %1 − 1 = %2（主機位元全為 1）。</translation>
+    </message>
+    <message>
+        <source>广播地址 = 网络地址 + 2^%1 − 1 = %2（主机位全为 1）。</source>
+        <translation>廣播位址 = 網路位址 + 2^%1 − 1 = %2（主機位元全為 1）。</translation>
+    </message>
+    <message>
+        <source>第一个可用地址 = 网络地址 + 1 = %1，最后一个可用地址 = 广播地址 − 1 = %2。</source>
+        <translation>第一個可用位址 = 網路位址 + 1 = %1，最後一個可用位址 = 廣播位址 − 1 = %2。</translation>
+    </message>
+    <message>
+        <source>/31 的两个地址 %1 和 %2 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。</source>
+        <translation>/31 的兩個位址 %1 和 %2 都可用（點對點連結，RFC 3021），沒有網路位址和廣播位址。</translation>
+    </message>
+    <message>
+        <source>旁注：只要 1 个子网时不借位，不涉及子网位全 0 和全 1 的子网。</source>
+        <translation>旁註：只要 1 個子網路時不借位元，不涉及子網路位元全 0 和全 1 的子網路。</translation>
+    </message>
+    <message>
+        <source>旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。</source>
+        <translation>旁註（另一種算法）：依 RFC 的規定，子網路位元全 0 和全 1 的兩個子網路不可用，子網路數要減 2。</translation>
+    </message>
+    <message>
+        <source>借 %1 位时有 2^%1 − 2 = %2 个可用子网，N = %3 仍然够用。</source>
+        <translation>借 %1 位元時有 2^%1 − 2 = %2 個可用子網路，N = %3 仍然夠用。</translation>
+    </message>
+    <message>
+        <source>借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个，要借 %4 位（2^%4 − 2 = %5 ≥ %3），子网掩码为 /%6。</source>
+        <translation>借 %1 位元時只有 2^%1 − 2 = %2 個可用子網路，不夠 N = %3 個，要借 %4 位元（2^%4 − 2 = %5 ≥ %3），子網路遮罩為 /%6。</translation>
+    </message>
+    <message>
+        <source>借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个；要借 %4 位（2^%4 − 2 = %5 ≥ %3），但 %6 类最多借 %7 位，这样划分不了。</source>
+        <translation>借 %1 位元時只有 2^%1 − 2 = %2 個可用子網路，不夠 N = %3 個；要借 %4 位元（2^%4 − 2 = %5 ≥ %3），但 %6 類最多借 %7 位元，這樣切割不了。</translation>
+    </message>
+    <message>
+        <source>现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。</source>
+        <translation>現在的設備大多支援子網路位元全 0 和全 1，本程式不減 2（見「註!」按鈕）。</translation>
+    </message>
+    <message>
+        <source>第 %1 个八位组 %2 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。</source>
+        <translation>第 %1 個八位元組 %2 大於 255：一個八位元組只有 8 位元，最大是 11111111 = 255，所以這不是合法的 IP 位址。</translation>
+    </message>
+    <message>
+        <source>%1 类有 %2 位主机位，每个子网至少要留 2 位主机位（2^2 − 2 = 2 台主机；只留 1 位时 2^1 − 2 = 0 台），所以最多借 %2 − 2 = %3 位，最多 2^%3 = %4 个子网。</source>
+        <translation>%1 類有 %2 位元主機位元，每個子網路至少要留 2 位元主機位元（2^2 − 2 = 2 台主機；只留 1 位元時 2^1 − 2 = 0 台），所以最多借 %2 − 2 = %3 位元，最多 2^%3 = %4 個子網路。</translation>
+    </message>
+    <message>
+        <source>N = %1 &gt; %2，子网数过多，无法划分。</source>
+        <translation>N = %1 &gt; %2，子網路數過多，無法切割。</translation>
+    </message>
+    <message>
+        <source>主机位数：需要 %1 台主机，取满足 2^h − 2 ≥ %1 的最小 h：2^%2 − 2 = %3 &lt; %1 ≤ 2^%4 − 2 = %5，所以 h = %4。</source>
+        <translation>主機位元數：需要 %1 台主機，取滿足 2^h − 2 ≥ %1 的最小 h：2^%2 − 2 = %3 &lt; %1 ≤ 2^%4 − 2 = %5，所以 h = %4。</translation>
+    </message>
+    <message>
+        <source>每块至少留 2 位主机位，最小的块是 /30。</source>
+        <translation>每個區塊至少留 2 位元主機位元，最小的區塊是 /30。</translation>
+    </message>
+    <message>
+        <source>主机位数：需要 %1 台主机，按点对点链路用 /31：h = 1，2^1 = 2 个地址都可用（RFC 3021）。</source>
+        <translation>主機位元數：需要 %1 台主機，依點對點連結用 /31：h = 1，2^1 = 2 個位址都可用（RFC 3021）。</translation>
+    </message>
+    <message>
+        <source>前缀：32 − %1 = /%2，子网掩码逐个八位组写出：%3，即 %4。</source>
+        <translation>首碼：32 − %1 = /%2，子網路遮罩逐個八位元組寫出：%3，即 %4。</translation>
+    </message>
+    <message>
+        <source>地址块：每块 2^%1 = %2 个地址；%3 距基础网络 %4 的起点 %5 个地址，%6 ÷ %2 = %7，是第 %8 个 /%9 块。</source>
+        <translation>位址區塊：每塊 2^%1 = %2 個位址；%3 距基礎網路 %4 的起點 %5 個位址，%6 ÷ %2 = %7，是第 %8 個 /%9 區塊。</translation>
+    </message>
+</context>
+<context>
     <name>Texts::SubnetList</name>
     <message>
         <source>复制(&amp;C)</source>
@@ -1436,6 +1690,10 @@ command line. / --vlsm 規劃成功時傳回0，放不下時傳回1，命令列�
     <message>
         <source>按主机数规划…</source>
         <translation>依主機數規劃…</translation>
+    </message>
+    <message>
+        <source>计算过程(&amp;S)</source>
+        <translation>計算過程(&amp;S)</translation>
     </message>
 </context>
 <context>

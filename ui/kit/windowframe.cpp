@@ -125,6 +125,17 @@ void fitOnScreen(QWidget *window)
         scrollForm(window, room);
 }
 
+// A window the user may resize is made smaller where its screen leaves less room, down to its
+// smallest size.
+void fitResizableOnScreen(QWidget *window)
+{
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    const QSize room = area.marginsRemoved(frameMarginsOf(window)).size();
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+}
+
 // Opens the window centred when it is first shown, centres it again once the window manager
 // has drawn a frame other than the one it was centred with, and keeps a fixed place.
 class Placement : public QObject {
@@ -134,6 +145,7 @@ public:
         , m_window(window)
         , m_centred(setup.centred)
         , m_fixedPlace(setup.fixedPlace)
+        , m_resizable(setup.resizable)
     {
         window->installEventFilter(this);
         if (m_centred)
@@ -187,13 +199,19 @@ private:
         if (!handle || handle->frameMargins().isNull())
             return;
         m_frameSeen = true;
-        if (m_centred && frameMarginsOf(m_window) != m_frame)
+        if (frameMarginsOf(m_window) == m_frame)
+            return;
+        // A window that may be resized is made to fit the room the real frame leaves.
+        if (m_resizable)
+            fitResizableOnScreen(m_window);
+        if (m_centred)
             place();
     }
 
     QWidget *m_window;
     bool m_centred;
     bool m_fixedPlace;
+    bool m_resizable;
     bool m_shown = false;
     bool m_placed = false;
     bool m_frameSeen = false;
@@ -240,8 +258,12 @@ void setUpWindow(QWidget *window, const WindowSetup &setup)
     registerFontFallbacks();
     window->setWindowFlags(
         setup.type | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | setup.buttons);
-    fitOnScreen(window);
-    window->setFixedSize(window->size());
+    if (setup.resizable) {
+        fitResizableOnScreen(window);
+    } else {
+        fitOnScreen(window);
+        window->setFixedSize(window->size());
+    }
     new Placement(window, setup);
     if (window->parentWidget())
         keepShownWithOwner(window);

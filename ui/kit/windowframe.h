@@ -19,13 +19,16 @@ struct WindowSetup {
     // Asks the window manager to let the user neither move nor resize the window and to give
     // it no taskbar button, and goes back to its place when moved all the same.
     bool fixedPlace = false;
+    // The user may resize the window (one laid out for any size): it keeps the size its form
+    // gives, as far as its screen's available area leaves room for it, instead of a fixed one.
+    bool resizable = false;
 };
 
 // The one set-up call of every window, made once its form is built: the faces the forms name,
-// a window of fixed size with a title bar, a system menu, a close box and the given buttons,
-// placed as asked. A form larger than the screen's available area (a high scale on a small
-// screen) is shown in a window that fits it, its controls scrolled into view as the focus
-// reaches them. A window that belongs to another comes back with it when a window manager
+// a window of fixed size (unless resizable) with a title bar, a system menu, a close box and
+// the given buttons, placed as asked. A fixed form larger than the screen's available area (a
+// high scale on a small screen) is shown in a window that fits it, its controls scrolled into
+// view as the focus reaches them. A window that belongs to another comes back with it when a window manager
 // minimizes it, and brings it back too.
 void setUpWindow(QWidget *window, const WindowSetup &setup);
 

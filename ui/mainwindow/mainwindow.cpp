@@ -20,6 +20,7 @@
 #include "ui/mainwindow/savedfilemessages.h"
 #include "ui/kit/focushelpers.h"
 #include "ui/kit/windowframe.h"
+#include "ui/steps/stepswindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,6 +123,9 @@ MainWindow::MainWindow(Desktop &desktop, QWidget *parent)
     connect(ui->Text12, &SubnetListView::planByHostsRequested, this, &MainWindow::openPlanner);
     // The planner's key works wherever the focus is in the window, as the list's menu shows it.
     connect(new QShortcut(planByHostsShortcut(), this), &QShortcut::activated, this, &MainWindow::openPlanner);
+    connect(ui->Text12, &SubnetListView::stepsRequested, this, &MainWindow::showSteps);
+    connect(ui->Text12, &SubnetListView::subnetStepsRequested, this, &MainWindow::showSubnetSteps);
+    connect(new QShortcut(stepsShortcut(), this), &QShortcut::activated, this, &MainWindow::showSteps);
 
     ui->Text1->setFocus();
 }
@@ -266,10 +270,16 @@ void MainWindow::calculate()
         setValueText(ui->Label7, QString::fromLatin1(arith::classLetter(*outcome.addressClass)));
         fitToText(ui->Label7);
     }
+    m_refusalSteps.reset();
     if (outcome.rejection) {
+        m_refusalSteps = refusalStepsPage({ first, second, third }, count, outcome);
+        ui->Text12->setStepsAvailable(m_refusalSteps || m_shownPlan);
         reject(*outcome.rejection);
         return;
     }
+    m_shownPlan = *outcome.plan;
+    m_shownPlanList = arith::SubnetList({ first, second, third }, outcome.plan->addressClass, outcome.plan->subnetBits);
+    ui->Text12->setStepsAvailable(true);
     showPlan(*outcome.plan);
     listSubnets({ first, second, third }, outcome.plan->addressClass, outcome.plan->subnetBits, count);
 }
@@ -391,4 +401,28 @@ void MainWindow::exportTable()
         { tableTexts(), [&](const QString &path) { return report::writeTable(path, list); },
             [&](const QString &path) { return tableQuestion(list.count(), path); },
             [this](const QString &path) { return m_desktop.openDocument(path); } });
+}
+
+void MainWindow::showSteps()
+{
+    if (m_refusalSteps)
+        showStepsPage(*m_refusalSteps);
+    else if (m_shownPlan)
+        showStepsPage(planStepsPage(*m_shownPlan, m_shownPlanList, std::max(ui->Text12->currentSubnet(), 0)));
+    else
+        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::HintTitle.toString(),
+            Texts::MainWindow::NothingToExplain.toString());
+}
+
+void MainWindow::showSubnetSteps(int index)
+{
+    if (m_shownPlan)
+        showStepsPage(subnetStepsPage(*m_shownPlan, ui->Text12->list(), index));
+}
+
+void MainWindow::showStepsPage(const StepsPage &page)
+{
+    // The title is the page's before the window is shown, so it is announced with it.
+    sideWindow(m_steps)->showPage(page);
+    bringToFront(m_steps);
 }

@@ -9,6 +9,7 @@
 #include "arith/subnetplan.h"
 #include "ui/about/updatechecker.h"
 #include "ui/kit/windowframe.h"
+#include "ui/steps/stepspages.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +23,7 @@ class AboutBox;
 class MaskConverterWindow;
 class BaseConverterWindow;
 class PlannerWindow;
+class StepsWindow;
 class QKeyEvent;
 class QLineEdit;
 
@@ -68,14 +70,18 @@ private:
         arith::OctetTexts octets, arith::AddressClass addressClass, int subnetBits, std::string_view count);
     void saveReport();
     void exportTable();
+    // 计算过程: the last calculation's refusal when it was refused for a reason of arithmetic,
+    // else the plan the window shows with the subnet at the list's caret; or one subnet.
+    void showSteps();
+    void showSubnetSteps(int index);
     void openMaskConverter();
     void openBaseConverter();
     // A closed converter hands the focus back to the first tool option, which selects it.
     void selectOwnTool();
 
-    // Shows the one instance of a side window, creating it when it is not open.
+    // The one instance of a side window, created when it is not open.
     template <typename Window, typename... Args>
-    void showSideWindow(QPointer<Window> &window, Args &&...args)
+    Window *sideWindow(QPointer<Window> &window, Args &&...args)
     {
         if (!window) {
             window = new Window(std::forward<Args>(args)...);
@@ -83,8 +89,15 @@ private:
             forgetClosedSideWindows();
             m_sideWindows.emplace_back(window.data());
         }
-        bringToFront(window);
+        return window;
     }
+    template <typename Window, typename... Args>
+    void showSideWindow(QPointer<Window> &window, Args &&...args)
+    {
+        bringToFront(sideWindow(window, std::forward<Args>(args)...));
+    }
+    // The 计算过程 window with page in it, in front.
+    void showStepsPage(const StepsPage &page);
     void forgetClosedSideWindows();
     void closeSideWindows();
 
@@ -98,4 +111,10 @@ private:
     QPointer<PlannerWindow> m_planner;
     // The class network of the last calculation whose address was accepted.
     std::optional<arith::Network> m_classNetwork;
+    QPointer<StepsWindow> m_steps;
+    // What 计算过程 explains: the plan the results show and its list (listed or not), and the
+    // refusal of the last calculation when arithmetic explains it.
+    std::optional<arith::SubnetPlan> m_shownPlan;
+    arith::SubnetList m_shownPlanList;
+    std::optional<StepsPage> m_refusalSteps;
 };

@@ -44,6 +44,7 @@ SubnetDetailsDialog::SubnetDetailsDialog(const arith::SubnetDetails &details, QW
     showValue(ui->Wildcard, text(details.wildcard));
     showValue(ui->HostCount, QString::number(details.hostCount));
     connect(ui->OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->StepsButton, &QPushButton::clicked, this, &SubnetDetailsDialog::stepsRequested);
     // As large as its texts need, in whatever font and language.
     resize(sizeHint().expandedTo(minimumSizeHint()));
     setUpWindow(this, { Qt::Dialog, {}, false });

@@ -4,7 +4,7 @@
 // 子网详情: a small box with one subnet's place in the list, its addresses, mask, wildcard
 // mask and number of usable hosts. Each value is a read-only text that Tab reaches, a screen
 // reader reads by its caption and the mouse selects for copying; the box is as wide as its
-// longest text needs in the font it has.
+// longest text needs in the font it has. 计算过程 asks for the steps that lead to them.
 
 #include "arith/subnetdetails.h"
 
@@ -20,6 +20,10 @@ class SubnetDetailsDialog : public QDialog {
 public:
     explicit SubnetDetailsDialog(const arith::SubnetDetails &details, QWidget *parent = nullptr);
     ~SubnetDetailsDialog() override;
+
+signals:
+    // 计算过程 was pressed.
+    void stepsRequested();
 
 private:
     std::unique_ptr<Ui::SubnetDetailsDialog> ui;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The subnet list's commands: copying, the X11 selection, 子网详情, 查找, the line tooltips
-// and the context menu, which also opens the plan by hosts.
+// and the context menu, which also asks for 计算过程 and opens the plan by hosts.
 
 #include "ui/subnetlist/subnetlistview.h"
 
@@ -76,6 +76,7 @@ void SubnetListView::showDetails()
         m_detailsDialog->close();
     auto *dialog = new SubnetDetailsDialog(arith::subnetDetails(m_list, index), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SubnetDetailsDialog::stepsRequested, this, [this, index] { emit subnetStepsRequested(index); });
     m_detailsDialog = dialog;
     dialog->open();
 }
@@ -174,6 +175,9 @@ void SubnetListView::fillContextMenu(QMenu &menu)
     QAction *detailsAction = menu.addAction(T::Details.toString(), this, &SubnetListView::showDetails);
     detailsAction->setShortcut(QKeySequence(Qt::Key_Return));
     detailsAction->setEnabled(!isEmpty());
+    QAction *stepsAction = menu.addAction(T::Steps.toString(), this, &SubnetListView::stepsRequested);
+    stepsAction->setShortcut(stepsShortcut());
+    stepsAction->setEnabled(m_stepsAvailable);
     QAction *findAction = menu.addAction(T::Find.toString(), this, &SubnetListView::showFind);
     findAction->setShortcut(QKeySequence::Find);
     findAction->setEnabled(!isEmpty());
@@ -187,4 +191,9 @@ void SubnetListView::fillContextMenu(QMenu &menu)
 QKeySequence planByHostsShortcut()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_P);
+}
+
+QKeySequence stepsShortcut()
+{
+    return QKeySequence(Qt::Key_F1);
 }

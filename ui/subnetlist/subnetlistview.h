@@ -7,7 +7,8 @@
 // by mouse and Shift, double-click on an address, the empty line after the last CR LF, and
 // copying with CR LF between lines. A copy is formatted only when something pastes it.
 // Its context menu and keys also open the details of the subnet at the caret (Enter) and
-// the find dialog (Ctrl+F); its tooltips give each line's host range and broadcast.
+// the find dialog (Ctrl+F), and ask for the steps behind the plan (计算过程, F1) or one subnet
+// (from 子网详情); its tooltips give each line's host range and broadcast.
 
 #include "arith/subnetlist.h"
 #include "ui/subnetlist/listselection.h"
@@ -71,6 +72,8 @@ public:
     // 子网详情 for the subnet at the caret, and the 查找 dialog.
     void showDetails();
     void showFind();
+    // Whether the menu's 计算过程 is on: there is a result to explain, listed or not.
+    void setStepsAvailable(bool available) { m_stepsAvailable = available; }
 
     int firstVisibleLine() const;
     // Lines that fit whole in the view (at least 1).
@@ -89,6 +92,10 @@ signals:
     void exportTableRequested();
     // The user asked for the plan by hosts (按主机数规划…).
     void planByHostsRequested();
+    // The user asked for the steps behind the result (计算过程), or behind one subnet (the
+    // index of its line) from 子网详情.
+    void stepsRequested();
+    void subnetStepsRequested(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -145,4 +152,8 @@ private:
     Desktop *m_desktop = nullptr;
     QPointer<SubnetFindDialog> m_findDialog;
     QPointer<QDialog> m_detailsDialog;
+    bool m_stepsAvailable = false;
 };
+
+// The key of 计算过程, in the main window and in the list's menu.
+QKeySequence stepsShortcut();
