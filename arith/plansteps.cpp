@@ -101,7 +101,8 @@ std::optional<Explanation> explainOctetTooLarge(int octet, const std::string &ty
     return explanation;
 }
 
-std::optional<Explanation> explainTooManySubnets(const OctetTexts &typed, std::string_view count, const PlanOutcome &outcome)
+std::optional<Explanation> explainTooManySubnets(
+    const OctetTexts &typed, std::string_view count, const PlanOutcome &outcome)
 {
     if (!outcome.addressClass || !outcome.networkText || !outcome.requestedCount || !outcome.subnetBits)
         return std::nullopt;
@@ -165,8 +166,8 @@ Explanation explainPlan(const SubnetPlan &plan, const SubnetList &list, std::int
     steps.emplace_back(classNetworkStep(plan.addressClass, base, plan.networkText, list.octets()));
     steps.emplace_back(subnetBitsStep(plan.requestedCount, plan.subnetBits, true));
     steps.emplace_back(MaskStep { base.prefix(), plan.subnetBits, subnetPrefix });
-    steps.emplace_back(HostsStep { subnetPrefix, plan.hostBits(), subnetPrefix.addressCount(),
-        std::uint64_t(plan.hostsPerSubnet()) });
+    steps.emplace_back(
+        HostsStep { subnetPrefix, plan.hostBits(), subnetPrefix.addressCount(), std::uint64_t(plan.hostsPerSubnet()) });
     steps.emplace_back(SubnetAddressStep { index + 1, base, subnet.prefix().hostBits(),
         std::uint64_t(subnet.address().value() - base.address().value()), subnet,
         base.subnetIndexOf(subnet.address(), subnet.prefix()), plan.subnetBits });

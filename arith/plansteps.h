@@ -65,11 +65,11 @@ struct ClassNetworkStep {
 
 // The smallest n with 2^n >= N: 2^(n-1) < N <= 2^n.
 struct SubnetBitsStep {
-    std::uint64_t requested; // N
-    int subnetBits;          // n
-    std::uint64_t below;     // 2^(n-1); 0 for n = 0
+    std::uint64_t requested;   // N
+    int subnetBits;            // n
+    std::uint64_t below;       // 2^(n-1); 0 for n = 0
     std::uint64_t subnetCount; // 2^n
-    bool granted;            // false when the class has no room for n subnet bits
+    bool granted;              // false when the class has no room for n subnet bits
 };
 
 // The new prefix and its mask, octet by octet.
@@ -146,7 +146,7 @@ struct TooManySubnetsStep {
     AddressClass addressClass;
     int classHostBits;
     int largestSubnetBits;
-    std::uint64_t largestCount; // 2^largestSubnetBits
+    std::uint64_t largestCount;  // 2^largestSubnetBits
     std::string requestedDigits; // N as typed, without leading zeros (it may be longer than any number)
 };
 

@@ -17,7 +17,8 @@ constexpr int ToLineEnd = std::numeric_limits<int>::max();
 Network classNetworkOf(const OctetTexts &octets, AddressClass addressClass)
 {
     const auto value = [](const std::string &text) { return parseOctet(text).value_or(0); };
-    const Ipv4Address typed = Ipv4Address::fromOctets(value(octets.first), value(octets.second), value(octets.third), 0);
+    const Ipv4Address typed
+        = Ipv4Address::fromOctets(value(octets.first), value(octets.second), value(octets.third), 0);
     return Network::containing(typed, classfulPrefix(addressClass));
 }
 

@@ -49,7 +49,7 @@ inline constexpr std::uint64_t CountReadLimit = (std::uint64_t(1) << 60) - 1;
 struct SubnetPlan {
     std::string networkText; // the typed octets and ".0", leading zeros kept
     AddressClass addressClass;
-    int subnetBits; // between the class's prefix and the subnets' prefix
+    int subnetBits;                   // between the class's prefix and the subnets' prefix
     std::uint64_t requestedCount = 0; // the subnets asked for, N
 
     // The subnets' prefix, whose mask the plan shows; it leaves at least 2 host bits.

@@ -51,8 +51,8 @@ Download::Transfer::Transfer(Download &download, const QUrl &url, std::chrono::m
     QProcess &helper = m_state->helper;
     m_state->maxBytes = maxBytes;
     helper.setProgram(fetchProgram());
-    helper.setArguments({ QString::fromLatin1(url.toEncoded()), QString::number(timeout.count()),
-        QString::number(maxBytes) });
+    helper.setArguments(
+        { QString::fromLatin1(url.toEncoded()), QString::number(timeout.count()), QString::number(maxBytes) });
     helper.setStandardInputFile(QProcess::nullDevice());
     // What the helper has to say besides its answer (a sanitizer's report in a test build)
     // goes where the program's own messages go.

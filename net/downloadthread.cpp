@@ -24,22 +24,21 @@ Download::Transfer::Transfer(Download &download, const QUrl &url, std::chrono::m
 {
     // Posted, so the report arrives through the event loop, and dropped with the Download.
     m_state->report = [&download](const DownloadResult &result) {
-        QMetaObject::invokeMethod(&download, [&download, result] { download.finish(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &download, [&download, result] { download.finish(result); }, Qt::QueuedConnection);
     };
     // Detached: a transfer that does not report back in time (a name lookup that never ends,
     // say) is left behind and cannot delay the caller or the end of the program.
-    std::thread(
-        [state = m_state, address = url.toEncoded().toStdString(), timeout, maxBytes] {
-            const TransferResult done = transfer(address, timeout, maxBytes, state->abandoned);
-            DownloadResult result;
-            result.peakBytesHeld = done.peakBytesHeld;
-            if (done.complete)
-                result.body = QByteArray::fromStdString(done.body);
-            const std::lock_guard lock(state->mutex);
-            if (state->report)
-                state->report(result);
-        })
-        .detach();
+    std::thread([state = m_state, address = url.toEncoded().toStdString(), timeout, maxBytes] {
+        const TransferResult done = transfer(address, timeout, maxBytes, state->abandoned);
+        DownloadResult result;
+        result.peakBytesHeld = done.peakBytesHeld;
+        if (done.complete)
+            result.body = QByteArray::fromStdString(done.body);
+        const std::lock_guard lock(state->mutex);
+        if (state->report)
+            state->report(result);
+    }).detach();
 }
 
 Download::Transfer::~Transfer()

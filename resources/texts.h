@@ -73,8 +73,10 @@ inline constexpr Text ClassDNotSupported { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "D类IP不支持划分子网!") };
 inline constexpr Text ClassENotSupported { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "E类IP不支持划分子网!") };
-inline constexpr Text EnterValidAddress { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "请输入合法IP！") };
-inline constexpr Text AddressInvalid { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "输入的IP不合法！") };
+inline constexpr Text EnterValidAddress { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "请输入合法IP！") };
+inline constexpr Text AddressInvalid { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "输入的IP不合法！") };
 inline constexpr Text TooManySubnets { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！") };
 inline constexpr Text CountAboveZero { "Texts::MainWindow",
@@ -133,21 +135,26 @@ inline constexpr Text TableViewerFailed { "Texts::MainWindow",
 // Failures of either file, in the working directory or in a folder the user chose; %1 is the
 // file's name (子网划分结果.txt or 子网划分结果.csv) or, in a chosen folder, its whole path.
 inline constexpr Text SaveFailedInUse { "Texts::MainWindow",
-    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1正被其他程序打开（例如在Excel或WPS中），不能写入。请先在该程序中关闭它，再重新保存。") };
+    QT_TRANSLATE_NOOP("Texts::MainWindow",
+        "保存失败！%1正被其他程序打开（例如在Excel或WPS中），不能写入。请先在该程序中关闭它，再重新保存。") };
 inline constexpr Text SaveFailedTooLarge { "Texts::MainWindow",
-    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的%1未被改动。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::MainWindow", "保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的%1未被改动。") };
 inline constexpr Text SaveFailedOthersFile { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1属于其他用户，所在的共享目录只允许文件的所有者替换它。") };
 inline constexpr Text SaveFailedOutOfMemory { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！内存不足；原有的%1未被改动。") };
 inline constexpr Text SaveFailedNoFreeEntries { "Texts::MainWindow",
-    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。") };
+    QT_TRANSLATE_NOOP("Texts::MainWindow",
+        "保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。") };
 inline constexpr Text SaveFailedDiskFull { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！磁盘已满，无法创建新文件。") };
 // When the working directory refuses new files: the offer of another folder, %1 the file's name.
 inline constexpr Text SaveElsewhereQuestion { "Texts::MainWindow",
-    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将%1保存到其他位置？") };
-inline constexpr Text SaveElsewhereTitle { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "保存到其他位置") };
+    QT_TRANSLATE_NOOP(
+        "Texts::MainWindow", "保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将%1保存到其他位置？") };
+inline constexpr Text SaveElsewhereTitle { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "保存到其他位置") };
 inline constexpr Text ReportFilter { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "文本文件 (*.txt)") };
 inline constexpr Text TableFilter { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "CSV 文件 (*.csv)") };
 // Saved in the chosen folder; %1 is the file's whole path.
@@ -157,7 +164,9 @@ inline constexpr Text OpenTableElsewhereQuestion { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "表格已保存到%1，是否查看？") };
 // %2 is the table's number of rows with the header row.
 inline constexpr Text OpenLongTableElsewhereQuestion { "Texts::MainWindow",
-    QT_TRANSLATE_NOOP("Texts::MainWindow", "表格已保存到%1，共%2行（含标题行）。" "电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？") };
+    QT_TRANSLATE_NOOP("Texts::MainWindow",
+        "表格已保存到%1，共%2行（含标题行）。"
+        "电子表格程序通常只显示前1048576行，即前1048575个子网，其余的不会显示。是否查看？") };
 // Failures in the chosen folder; %1 is the file's whole path.
 inline constexpr Text ElsewhereFailedReadOnly { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！%1是只读文件，不能替换。") };
@@ -176,13 +185,15 @@ inline constexpr Text ElsewhereFailedForeignLink { "Texts::MainWindow",
 inline constexpr Text ElsewhereFailedDirectoryGone { "Texts::MainWindow",
     QT_TRANSLATE_NOOP("Texts::MainWindow", "保存失败！所选目录已不存在（可能已被删除）。") };
 // 计算过程 before any calculation.
-inline constexpr Text NothingToExplain { "Texts::MainWindow", QT_TRANSLATE_NOOP("Texts::MainWindow", "请先计算，再查看计算过程！") };
+inline constexpr Text NothingToExplain { "Texts::MainWindow",
+    QT_TRANSLATE_NOOP("Texts::MainWindow", "请先计算，再查看计算过程！") };
 } // namespace MainWindow
 
 // Any box that was given more text than it holds.
 namespace Input {
 //: %1 is the number of characters the box kept.
-inline constexpr Text TooLong { "Texts::Input", QT_TRANSLATE_NOOP("Texts::Input", "输入的内容过长，只保留了前%1个字符！") };
+inline constexpr Text TooLong { "Texts::Input",
+    QT_TRANSLATE_NOOP("Texts::Input", "输入的内容过长，只保留了前%1个字符！") };
 // Not even the start of a paste could be read.
 inline constexpr Text OutOfMemory { "Texts::Input", QT_TRANSLATE_NOOP("Texts::Input", "内存不足，无法粘贴！") };
 } // namespace Input
@@ -201,7 +212,8 @@ inline constexpr Text PlanByHosts { "Texts::SubnetList", QT_TRANSLATE_NOOP("Text
 inline constexpr Text LineToolTip { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "%1 – %2，广播 %3") };
 // The details box: the subnet's place in the list, the mask with its prefix length.
 //: %1 is the subnet's number, %2 the number of subnets.
-inline constexpr Text DetailsNumber { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "第 %1 个，共 %2 个") };
+inline constexpr Text DetailsNumber { "Texts::SubnetList",
+    QT_TRANSLATE_NOOP("Texts::SubnetList", "第 %1 个，共 %2 个") };
 //: %1 is the mask in dotted decimal, %2 its prefix length.
 inline constexpr Text DetailsMask { "Texts::SubnetList", QT_TRANSLATE_NOOP("Texts::SubnetList", "%1 /%2") };
 // The find dialog's messages.
@@ -229,7 +241,8 @@ inline constexpr Text BaseEmpty { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "请输入基础网络，如 192.168.10.0/24 或 192.168.10.0 255.255.255.0！") };
 // %1 is the text as typed.
 inline constexpr Text BaseInvalid { "Texts::Planner",
-    QT_TRANSLATE_NOOP("Texts::Planner", "“%1”不是有效的网络！请输入如 192.168.10.0/24 或 192.168.10.0 255.255.255.0 的网络。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::Planner", "“%1”不是有效的网络！请输入如 192.168.10.0/24 或 192.168.10.0 255.255.255.0 的网络。") };
 // %1 is the address with its prefix as typed, %2 the network that holds it.
 inline constexpr Text BaseHostBits { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1 的主机位不全为0，不是网络地址。是否改用它所在的网络 %2？") };
@@ -240,15 +253,21 @@ inline constexpr Text NamedRow { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Pla
 // A line of pasted text: %1 its number.
 inline constexpr Text PastedLine { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "粘贴内容的第%1行") };
 // %1 is a row as above; %2 the longest name or note.
-inline constexpr Text NameTooLong { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的名称过长，最多%2个字符！") };
-inline constexpr Text NameHasControl { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的名称含有制表符、换行符等控制字符！") };
-inline constexpr Text NoteTooLong { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的备注过长，最多%2个字符！") };
-inline constexpr Text NoteHasControl { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的备注含有制表符、换行符等控制字符！") };
-inline constexpr Text HostsMissing { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1：请输入需要的主机数！") };
+inline constexpr Text NameTooLong { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1的名称过长，最多%2个字符！") };
+inline constexpr Text NameHasControl { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1的名称含有制表符、换行符等控制字符！") };
+inline constexpr Text NoteTooLong { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1的备注过长，最多%2个字符！") };
+inline constexpr Text NoteHasControl { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1的备注含有制表符、换行符等控制字符！") };
+inline constexpr Text HostsMissing { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1：请输入需要的主机数！") };
 // %2 is the text as typed, %3 the most hosts allowed.
 inline constexpr Text HostsNotWholeNumber { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1的主机数“%2”不是整数！请输入1到%3之间的整数。") };
-inline constexpr Text HostsZero { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1的主机数为0！请输入1到%2之间的整数。") };
+inline constexpr Text HostsZero { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1的主机数为0！请输入1到%2之间的整数。") };
 inline constexpr Text HostsOutOfRange { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1的主机数“%2”超出范围！请输入1到%3之间的整数。") };
 // %2 the hosts asked, %3 the base network, %4 the most hosts it holds.
@@ -261,17 +280,20 @@ inline constexpr Text DoesNotFit { "Texts::Planner",
         "基础网络 %1 放不下全部需求：按从大到小的顺序分配时，%2需要的 /%3（%4个地址）已没有空间。"
         "全部需求共需%5个地址，基础网络只有%6个，还缺%7个地址。") };
 // Follows DoesNotFit when some network could hold the plan; %1 its prefix length.
-inline constexpr Text SmallestBase { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "至少需要一个 /%1 的网络。") };
+inline constexpr Text SmallestBase { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "至少需要一个 /%1 的网络。") };
 // %1 is the most rows.
 inline constexpr Text TooManyRows { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "主机需求最多%1行！") };
 inline constexpr Text PasteLineShape { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1应为“名称<Tab>主机数”或“名称<Tab>主机数<Tab>备注”！") };
-inline constexpr Text NothingToPaste { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "剪贴板中没有可粘贴的文字！") };
+inline constexpr Text NothingToPaste { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "剪贴板中没有可粘贴的文字！") };
 // %1 is the most characters a paste may have.
 inline constexpr Text PasteTooLarge { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "剪贴板中的文字过多（最多%1个字符），未粘贴！") };
 // %1 used addresses, %2 unused, %3 the share used in percent.
-inline constexpr Text Totals { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "已用地址：%1　未用地址：%2　使用率：%3%") };
+inline constexpr Text Totals { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "已用地址：%1　未用地址：%2　使用率：%3%") };
 inline constexpr Text NoUnusedSpace { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "（无）") };
 inline constexpr Text NothingToCopy { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "暂无规划结果可复制！") };
 inline constexpr Text Copied { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "已复制到剪贴板！") };
@@ -320,8 +342,10 @@ inline constexpr Text ReportFileName { "Texts::Planner", QT_TRANSLATE_NOOP("Text
 inline constexpr Text TableFileName { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "子网规划.csv") };
 
 // After saving; %1 is the file's name.
-inline constexpr Text OpenReportQuestion { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "规划报告已保存到%1，是否查看？") };
-inline constexpr Text OpenTableQuestion { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "表格已保存到%1，是否查看？") };
+inline constexpr Text OpenReportQuestion { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "规划报告已保存到%1，是否查看？") };
+inline constexpr Text OpenTableQuestion { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "表格已保存到%1，是否查看？") };
 inline constexpr Text ViewerFailed { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "无法启动程序查看%1！") };
 // Saving failed; %1 is the file's name.
 inline constexpr Text SaveFailedReadOnly { "Texts::Planner",
@@ -342,7 +366,8 @@ inline constexpr Text SaveFailedDirectoryGone { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "保存失败！%1所在的文件夹已不存在（可能已被删除）。") };
 // %1 the plan file's bytes, %2 the most a plan file may have.
 inline constexpr Text PlanTooLarge { "Texts::Planner",
-    QT_TRANSLATE_NOOP("Texts::Planner", "规划过大（%1字节），超过了规划文件的上限%2字节，无法保存！请减少行数或缩短备注。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::Planner", "规划过大（%1字节），超过了规划文件的上限%2字节，无法保存！请减少行数或缩短备注。") };
 
 // Opening a plan file failed; %1 is the file's name. Each ends with PlanKept.
 inline constexpr Text PlanKept { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "当前的规划未作改动。") };
@@ -353,16 +378,19 @@ inline constexpr Text OpenFailedNotRegularFile { "Texts::Planner",
 // %2 the most bytes.
 inline constexpr Text OpenFailedTooLarge { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1过大，规划文件最大为%2字节，未打开！") };
-inline constexpr Text OpenFailedNotPlanFile { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1不是青枢的规划文件！") };
+inline constexpr Text OpenFailedNotPlanFile { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1不是青枢的规划文件！") };
 // %2 the line.
 inline constexpr Text OpenFailedCorrupt { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1已损坏（第%2行有错误），无法打开！") };
-inline constexpr Text OpenFailedCorruptNoLine { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "%1已损坏，无法打开！") };
+inline constexpr Text OpenFailedCorruptNoLine { "Texts::Planner",
+    QT_TRANSLATE_NOOP("Texts::Planner", "%1已损坏，无法打开！") };
 inline constexpr Text OpenFailedTruncated { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1不完整（在第%2行意外结束），可能未完整保存，无法打开！") };
 // %2 the file's format version, %3 this program's.
 inline constexpr Text OpenFailedNewerVersion { "Texts::Planner",
-    QT_TRANSLATE_NOOP("Texts::Planner", "%1由较新版本的青枢保存（规划文件格式版本%2），本版本只能打开格式版本%3及以前的文件。请更新青枢后再打开。") };
+    QT_TRANSLATE_NOOP("Texts::Planner",
+        "%1由较新版本的青枢保存（规划文件格式版本%2），本版本只能打开格式版本%3及以前的文件。请更新青枢后再打开。") };
 // %2 the most rows.
 inline constexpr Text OpenFailedTooManyRows { "Texts::Planner",
     QT_TRANSLATE_NOOP("Texts::Planner", "%1中的主机需求超过%2行，无法打开！") };
@@ -425,7 +453,8 @@ namespace Steps {
 // address as typed), a block of the plan by hosts.
 inline constexpr Text PlanSubject { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1，%2 个子网") };
 inline constexpr Text TitlePlan { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — %1") };
-inline constexpr Text TitleSubnet { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — 第 %1 个子网（%2）") };
+inline constexpr Text TitleSubnet { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — 第 %1 个子网（%2）") };
 inline constexpr Text TitleRefused { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — %1（无法划分）") };
 inline constexpr Text TitleHostBlock { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "计算过程 — %1") };
 inline constexpr Text HostBlockSubject { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1 台主机，%2") };
@@ -433,7 +462,8 @@ inline constexpr Text NamedHostBlockSubject { "Texts::Steps", QT_TRANSLATE_NOOP(
 
 // The bits: a legend, how the 32 bits divide, and each address with its marks below it.
 inline constexpr Text BitsHeading { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "二进制位") };
-inline constexpr Text LegendStart { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "每行二进制下面一行标出各位的作用：") };
+inline constexpr Text LegendStart { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "每行二进制下面一行标出各位的作用：") };
 inline constexpr Text LegendItem { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1 为%2") };
 inline constexpr Text ListSeparator { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "，") };
 inline constexpr Text SentenceEnd { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "。") };
@@ -461,19 +491,24 @@ inline constexpr QStringView StepNumber = u"%1. ";
 // A number and another form of it: an octet typed with leading zeros, an offset as an address.
 inline constexpr Text Namely { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "%1（即 %2）") };
 inline constexpr Text Class { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "判断类别：第一个八位组 %1 的二进制是 %2，以 %3 开头，在 %4～%5 之间，是 %6 类地址。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::Steps", "判断类别：第一个八位组 %1 的二进制是 %2，以 %3 开头，在 %4～%5 之间，是 %6 类地址。") };
 inline constexpr Text ClassMask { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "%1 类的默认子网掩码是 %2（/%3），即 %3 位网络位、%4 位主机位。") };
-inline constexpr Text ClassD { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "D 类地址用于组播，不分网络位和主机位，不能划分子网。") };
-inline constexpr Text ClassE { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "E 类地址留作实验用，不分网络位和主机位，不能划分子网。") };
+inline constexpr Text ClassD { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "D 类地址用于组播，不分网络位和主机位，不能划分子网。") };
+inline constexpr Text ClassE { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "E 类地址留作实验用，不分网络位和主机位，不能划分子网。") };
 inline constexpr Text ClassNetwork { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "网络号：%1 类取前 %2 个八位组作网络号，得 %3。") };
 inline constexpr Text TypedHostPart { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "键入的 %1 中，%2 属于主机部分，划分子网时按 0 计。") };
 inline constexpr Text SubnetBitsOne { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "子网位数：要划分 N = 1 个子网，2^0 = 1 ≥ 1，所以 n = 0，不借位，这个子网就是原网络。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::Steps", "子网位数：要划分 N = 1 个子网，2^0 = 1 ≥ 1，所以 n = 0，不借位，这个子网就是原网络。") };
 inline constexpr Text SubnetBitsNeeded { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "子网位数：要划分 N = %1 个子网，取满足 2^n ≥ N 的最小 n：2^%2 = %3 < %1 ≤ 2^%4 = %5，所以 n = %4。") };
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "子网位数：要划分 N = %1 个子网，取满足 2^n ≥ N 的最小 n：2^%2 = %3 < %1 ≤ 2^%4 = %5，所以 n = %4。") };
 inline constexpr Text SubnetBitsBorrowed { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "借 %1 位主机位作子网位，得 2^%1 = %2 个子网。") };
 inline constexpr Text Mask { "Texts::Steps",
@@ -496,17 +531,20 @@ inline constexpr Text BroadcastAtEnd { "Texts::Steps",
 inline constexpr Text UsableHosts { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "第一个可用地址 = 网络地址 + 1 = %1，最后一个可用地址 = 广播地址 − 1 = %2。") };
 inline constexpr Text UsablePointToPoint { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "/31 的两个地址 %1 和 %2 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::Steps", "/31 的两个地址 %1 和 %2 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。") };
 // The other way of counting, in line with the note of the 注! button.
 inline constexpr Text AsideNoSubnets { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "旁注：只要 1 个子网时不借位，不涉及子网位全 0 和全 1 的子网。") };
 inline constexpr Text AsideStart { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::Steps", "旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。") };
 inline constexpr Text AsideFits { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "借 %1 位时有 2^%1 − 2 = %2 个可用子网，N = %3 仍然够用。") };
 inline constexpr Text AsideNeedsMore { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps",
-        "借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个，要借 %4 位（2^%4 − 2 = %5 ≥ %3），子网掩码为 /%6。") };
+        "借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个，要借 %4 位（2^%4 − 2 = %5 ≥ %3），子网掩码为 "
+        "/%6。") };
 inline constexpr Text AsideImpossible { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps",
         "借 %1 位时只有 2^%1 − 2 = %2 个可用子网，不够 N = %3 个；要借 %4 位（2^%4 − 2 = %5 ≥ %3），"
@@ -515,27 +553,33 @@ inline constexpr Text AsideEnd { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。") };
 // Refusals.
 inline constexpr Text OctetTooLarge { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "第 %1 个八位组 %2 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。") };
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "第 %1 个八位组 %2 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。") };
 inline constexpr Text TooManyLimit { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps",
         "%1 类有 %2 位主机位，每个子网至少要留 2 位主机位（2^2 − 2 = 2 台主机；只留 1 位时 2^1 − 2 = 0 台），"
         "所以最多借 %2 − 2 = %3 位，最多 2^%3 = %4 个子网。") };
-inline constexpr Text TooManyResult { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "N = %1 > %2，子网数过多，无法划分。") };
+inline constexpr Text TooManyResult { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "N = %1 > %2，子网数过多，无法划分。") };
 // A block of the plan by hosts.
 inline constexpr Text HostBitsNeeded { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps",
         "主机位数：需要 %1 台主机，取满足 2^h − 2 ≥ %1 的最小 h：2^%2 − 2 = %3 < %1 ≤ 2^%4 − 2 = %5，所以 h = %4。") };
-inline constexpr Text SmallestBlock { "Texts::Steps", QT_TRANSLATE_NOOP("Texts::Steps", "每块至少留 2 位主机位，最小的块是 /30。") };
+inline constexpr Text SmallestBlock { "Texts::Steps",
+    QT_TRANSLATE_NOOP("Texts::Steps", "每块至少留 2 位主机位，最小的块是 /30。") };
 inline constexpr Text HostBitsPointToPoint { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "主机位数：需要 %1 台主机，按点对点链路用 /31：h = 1，2^1 = 2 个地址都可用（RFC 3021）。") };
+    QT_TRANSLATE_NOOP(
+        "Texts::Steps", "主机位数：需要 %1 台主机，按点对点链路用 /31：h = 1，2^1 = 2 个地址都可用（RFC 3021）。") };
 inline constexpr Text BlockPrefix { "Texts::Steps",
     QT_TRANSLATE_NOOP("Texts::Steps", "前缀：32 − %1 = /%2，子网掩码逐个八位组写出：%3，即 %4。") };
 inline constexpr Text BlockPlace { "Texts::Steps",
-    QT_TRANSLATE_NOOP("Texts::Steps", "地址块：每块 2^%1 = %2 个地址；%3 距基础网络 %4 的起点 %5 个地址，%6 ÷ %2 = %7，是第 %8 个 /%9 块。") };
+    QT_TRANSLATE_NOOP("Texts::Steps",
+        "地址块：每块 2^%1 = %2 个地址；%3 距基础网络 %4 的起点 %5 个地址，%6 ÷ %2 = %7，是第 %8 个 /%9 块。") };
 } // namespace Steps
 
 namespace MaskConverterWindow {
-inline constexpr Text ErrorTitle { "Texts::MaskConverterWindow", QT_TRANSLATE_NOOP("Texts::MaskConverterWindow", "错误！") };
+inline constexpr Text ErrorTitle { "Texts::MaskConverterWindow",
+    QT_TRANSLATE_NOOP("Texts::MaskConverterWindow", "错误！") };
 inline constexpr Text PrefixLengthMissing { "Texts::MaskConverterWindow",
     QT_TRANSLATE_NOOP("Texts::MaskConverterWindow", "请输入掩码位数！") };
 } // namespace MaskConverterWindow
@@ -660,7 +704,8 @@ inline constexpr Text VlsmBadNetwork { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine", "qingshu: not a network / 不是有效的网络: ") };
 // %1 is the network that holds the address given.
 inline constexpr Text VlsmHostBits { "Texts::CommandLine",
-    QT_TRANSLATE_NOOP("Texts::CommandLine", "qingshu: host bits set, the network is %1 / 主机位不全为0，网络应为 %1: ") };
+    QT_TRANSLATE_NOOP(
+        "Texts::CommandLine", "qingshu: host bits set, the network is %1 / 主机位不全为0，网络应为 %1: ") };
 inline constexpr Text VlsmBadNeed { "Texts::CommandLine",
     QT_TRANSLATE_NOOP("Texts::CommandLine",
         "qingshu: not a need (HOSTS or NAME=HOSTS, 1 to 4294967294 hosts, a name of at most 64 characters) / "

@@ -20,8 +20,8 @@ case "${1:-run}" in
         packages+=(at-spi2-core dbus-x11 dbus-bin python3-pyatspi)
         # The package's check: Debian's policy checker, the hardening check, the manual page.
         packages+=(lintian devscripts man-db)
-        # clang-tidy's bug-finding checks.
-        packages+=(clang-tidy) ;;
+        # clang-tidy's bug-finding checks and the sources' layout (.clang-format).
+        packages+=(clang-tidy clang-format) ;;
     package) packages+=(dpkg-dev file gzip binutils) ;;
     # The start is timed on a private X display, watched through its DAMAGE extension.
     bench) packages+=(time xvfb xauth libxcb-damage0-dev) ;;

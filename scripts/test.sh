@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The whole gate that CI runs: builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors, and runs them headless; checks the layers'
-# include graph and runs clang-tidy's bug-finding checks; builds the program with a
+# include graph, the translations and the sources' layout (.clang-format), and runs
+# clang-tidy's bug-finding checks; builds the program with a
 # multi-config generator (as Visual Studio's kind of build does); then builds the Debian
 # package and checks it (scripts/check-package.sh).
 #
@@ -29,6 +30,8 @@ fi
 
 python3 scripts/check-layers.py
 python3 scripts/check-translations.py
+# Every C++ source laid out as .clang-format says (clang-format -i to mend).
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
 ctest --preset sanitize

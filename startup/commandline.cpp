@@ -2,9 +2,9 @@
 #include "startup/commandline.h"
 
 #include "platform/platform.h"
-#include "startup/language/language.h"
 #include "resources/texts.h"
 #include "startup/hostplancommand.h"
+#include "startup/language/language.h"
 
 #include <QList>
 #include <QString>
@@ -107,8 +107,7 @@ std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
         else if (argument == "--language" || argument.startsWith("--language=")) {
             if (const auto refused = checkLanguageOption(arguments, i))
                 return refused;
-        }
-        else
+        } else
             return refuse(T::UnknownOption, argument);
     }
     if (help)
@@ -118,7 +117,8 @@ std::optional<EarlyExit> answerCommandLine(const QByteArrayList &arguments)
             {} };
     if (version)
         return EarlyExit { 0,
-            platform::toTerminalCodePage(T::Version.toString().arg(Texts::Version::Number, Texts::Version::Build)), {} };
+            platform::toTerminalCodePage(T::Version.toString().arg(Texts::Version::Number, Texts::Version::Build)),
+            {} };
     if (vlsm)
         return answerHostPlan(operands, pointToPointLinks);
     if (pointToPointLinks)

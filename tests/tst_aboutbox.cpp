@@ -5,10 +5,10 @@
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/about/newversionprompt.h"
 #include "ui/about/aboutbox.h"
+#include "ui/about/newversionprompt.h"
 #include "ui/about/updatechecker.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -171,7 +171,8 @@ void TestFrmAbout::checkForUpdateShowsEachOutcome_data()
     QTest::addColumn<bool>("prompt");
 
     QTest::newRow("without network it says so") << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
-    QTest::newRow("the same version is nothing new") << true << testversions::same() << QStringLiteral("暂无新版本！") << false;
+    QTest::newRow("the same version is nothing new")
+        << true << testversions::same() << QStringLiteral("暂无新版本！") << false;
     QTest::newRow("a newer version brings up the prompt") << true << testversions::newer() << QString() << true;
 }
 
@@ -208,7 +209,8 @@ void TestFrmAbout::buildWithoutTheCheckFetchesNothing_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("silently at start") << CheckMode::Silent << QStringList();
     QTest::newRow("检查更新 says the check is off")
-        << CheckMode::Interactive << QStringList { QStringLiteral("此版本未启用更新检查，请通过系统的软件包管理器获取新版本。") };
+        << CheckMode::Interactive
+        << QStringList { QStringLiteral("此版本未启用更新检查，请通过系统的软件包管理器获取新版本。") };
 }
 
 void TestFrmAbout::buildWithoutTheCheckFetchesNothing()
@@ -396,7 +398,8 @@ void TestFrmAbout::aboutBoxOfTheMainWindowUsesItsCheck()
     } else {
         // A build without the check says so and fetches nothing.
         QVERIFY(!form1.updateChecker().prompt());
-        QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("此版本未启用更新检查，请通过系统的软件包管理器获取新版本。") });
+        QCOMPARE(m_desktop.texts(),
+            QStringList { QStringLiteral("此版本未启用更新检查，请通过系统的软件包管理器获取新版本。") });
         QCOMPARE(m_server->requests, 0);
     }
 }

@@ -140,9 +140,12 @@ void TestAccessibility::linesAreSeparators_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("line");
-    QTest::newRow("main window, upper line") << "Form1" << "Line2";
-    QTest::newRow("main window, lower line") << "Form1" << "Line1";
-    QTest::newRow("About box") << "frmAbout" << "Line1";
+    QTest::newRow("main window, upper line") << "Form1"
+                                             << "Line2";
+    QTest::newRow("main window, lower line") << "Form1"
+                                             << "Line1";
+    QTest::newRow("About box") << "frmAbout"
+                               << "Line1";
 }
 
 void TestAccessibility::linesAreSeparators()
@@ -268,8 +271,10 @@ void TestAccessibility::siteLinksAreLinks_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("label");
-    QTest::newRow("main window") << "Form1" << "Label17";
-    QTest::newRow("About box") << "frmAbout" << "Label2";
+    QTest::newRow("main window") << "Form1"
+                                 << "Label17";
+    QTest::newRow("About box") << "frmAbout"
+                               << "Label2";
 }
 
 void TestAccessibility::siteLinksAreLinks()

@@ -88,7 +88,8 @@ QStringList TestAccessibilityBus::ask(const QString &question)
     lines();
     m_lines.clear();
     m_listener.write(question.toUtf8() + '\n');
-    const QString last = question.startsWith(QLatin1String("texts")) ? QStringLiteral("end") : QStringLiteral("extents");
+    const QString last
+        = question.startsWith(QLatin1String("texts")) ? QStringLiteral("end") : QStringLiteral("extents");
     if (!QTest::qWaitFor([&] { return sawLine(last) || sawLine(QStringLiteral("error")); }, 20000))
         return {};
     QStringList answer;
@@ -119,7 +120,8 @@ void TestAccessibilityBus::listTextChangesAfterCalculating()
 {
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"), Entry::Pasted);
+            calculate(
+                QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"), Entry::Pasted);
             const QStringList seen = lines();
             return std::any_of(seen.begin(), seen.end(), [](const QString &line) {
                 return line.startsWith(QLatin1String("event object:text-changed:insert"))

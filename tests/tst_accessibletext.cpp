@@ -82,9 +82,9 @@ void TestAccessibleText::everyOffsetIsAnswered()
     using Query = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
     for (const Query query : { &QAccessibleTextInterface::textBeforeOffset, &QAccessibleTextInterface::textAtOffset,
              &QAccessibleTextInterface::textAfterOffset }) {
-        for (const QAccessible::TextBoundaryType boundary : { QAccessible::CharBoundary, QAccessible::WordBoundary,
-                 QAccessible::SentenceBoundary, QAccessible::LineBoundary, QAccessible::ParagraphBoundary,
-                 QAccessible::NoBoundary }) {
+        for (const QAccessible::TextBoundaryType boundary :
+            { QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary }) {
             for (int offset = 0; offset <= length; ++offset) {
                 int start = -2;
                 int end = -2;
@@ -109,16 +109,17 @@ void TestAccessibleText::answersAtTheEnd_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
 
-    QTest::newRow("第一段: the word ending at its end") << QByteArray("Text1") << 3 << QAccessible::WordBoundary << "192"
-                                                     << 0 << 3;
-    QTest::newRow("第一段: no character after its end") << QByteArray("Text1") << 3 << QAccessible::CharBoundary << ""
-                                                      << 3 << 3;
-    QTest::newRow("the mask: its sentence") << QByteArray("Text6") << 15 << QAccessible::SentenceBoundary
-                                            << "255.255.255.192" << 0 << 15;
-    QTest::newRow("the list: the empty line after the last") << QByteArray("Text12") << 57
-                                                             << QAccessible::LineBoundary << "" << 57 << 57;
+    QTest::newRow("第一段: the word ending at its end")
+        << QByteArray("Text1") << 3 << QAccessible::WordBoundary << "192" << 0 << 3;
+    QTest::newRow("第一段: no character after its end")
+        << QByteArray("Text1") << 3 << QAccessible::CharBoundary << "" << 3 << 3;
+    QTest::newRow("the mask: its sentence")
+        << QByteArray("Text6") << 15 << QAccessible::SentenceBoundary << "255.255.255.192" << 0 << 15;
+    QTest::newRow("the list: the empty line after the last")
+        << QByteArray("Text12") << 57 << QAccessible::LineBoundary << "" << 57 << 57;
     QTest::newRow("the list: the sentence ending at its end")
-        << QByteArray("Text12") << 57 << QAccessible::SentenceBoundary << "192.168.1.192\r\n" << 42 << 57;
+        << QByteArray("Text12") << 57 << QAccessible::SentenceBoundary << "192.168.1.192\r\n"
+        << 42 << 57;
 }
 
 void TestAccessibleText::answersAtTheEnd()

@@ -411,8 +411,8 @@ void TestForm3::ownMessageIsNoVisit()
 
 void TestForm3::mainWindowOpensOneAndGetsTheFocusBack()
 {
-    verifyMainWindowOpensOneAndGetsTheFocusBack(
-        "Option3", [](BaseConverterWindow *opened) { QTest::keyClicks(opened->findChild<QLineEdit *>("Text1"), "12"); });
+    verifyMainWindowOpensOneAndGetsTheFocusBack("Option3",
+        [](BaseConverterWindow *opened) { QTest::keyClicks(opened->findChild<QLineEdit *>("Text1"), "12"); });
 }
 
 QTEST_MAIN(TestForm3)

@@ -100,8 +100,8 @@ void TestCommandLine::answersBeforeAnyWindow_data()
     QTest::newRow("a second argument") << QStringList { QStringLiteral("plan.qsplan"), QStringLiteral("report.txt") }
                                        << QByteArray() << QByteArray() << c << 2 << QByteArray()
                                        << "qingshu: unexpected argument / 多余的参数: report.txt\n" + Usage;
-    QTest::newRow("--p2p31 alone") << QStringList { QStringLiteral("--p2p31") } << QByteArray() << QByteArray() << c << 2
-                                   << QByteArray()
+    QTest::newRow("--p2p31 alone") << QStringList { QStringLiteral("--p2p31") } << QByteArray() << QByteArray() << c
+                                   << 2 << QByteArray()
                                    << "qingshu: only with --vlsm / 只能与 --vlsm 一起使用: --p2p31\n" + Usage;
 
     // The plan by hosts for scripts, with no display.
@@ -128,7 +128,8 @@ void TestCommandLine::answersBeforeAnyWindow_data()
               "unused,192.168.10.96/27\nunused,192.168.10.128/25\n"
         << QByteArray();
     QTest::newRow("--vlsm, the mask in the network's argument; names with = and a comma")
-        << QStringList { "--vlsm", "10.0.0.0 255.255.255.248", "a=b=2", "c,d=1" } << QByteArray() << QByteArray() << c << 0
+        << QStringList { "--vlsm", "10.0.0.0 255.255.255.248", "a=b=2", "c,d=1" } << QByteArray() << QByteArray() << c
+        << 0
         << CsvHeader
             + "a=b,2,2,10.0.0.0,30,255.255.255.252,10.0.0.1,10.0.0.2,10.0.0.3\n"
               "\"c,d\",1,2,10.0.0.4,30,255.255.255.252,10.0.0.5,10.0.0.6,10.0.0.7\n"
@@ -145,7 +146,8 @@ void TestCommandLine::answersBeforeAnyWindow_data()
                       "放不下全部需求：第3个需求（b=100）"
                       "分不到 /25；共需384个地址，只有256个，还缺128个 (a /23 would hold them / 至少需要 /23)\n");
     QTest::newRow("--vlsm, more than a /0 holds")
-        << QStringList { "--vlsm", "0.0.0.0/0", "4294967294", "1" } << QByteArray() << QByteArray() << c << 1 << QByteArray()
+        << QStringList { "--vlsm", "0.0.0.0/0", "4294967294", "1" } << QByteArray() << QByteArray() << c << 1
+        << QByteArray()
         << QByteArray("qingshu: 0.0.0.0/0 cannot hold the needs: need 2 (1) finds no room for its /30; 4294967300 "
                       "addresses are needed, 4294967296 available, 4 missing / 基础网络 0.0.0.0/0 "
                       "放不下全部需求：第2个需求（1）"
@@ -164,13 +166,13 @@ void TestCommandLine::answersBeforeAnyWindow_data()
     QTest::newRow("--vlsm, zero hosts") << QStringList { "--vlsm", "10.0.0.0/8", "x=0" } << QByteArray() << QByteArray()
                                         << c << 2 << QByteArray() << BadNeed + "x=0\n" + Usage;
     QTest::newRow("--vlsm, hosts that are no number")
-        << QStringList { "--vlsm", "10.0.0.0/8", "5", "x=five" } << QByteArray() << QByteArray() << c << 2 << QByteArray()
-        << BadNeed + "x=five\n" + Usage;
+        << QStringList { "--vlsm", "10.0.0.0/8", "5", "x=five" } << QByteArray() << QByteArray() << c << 2
+        << QByteArray() << BadNeed + "x=five\n" + Usage;
     QTest::newRow("--vlsm, a name too long")
         << QStringList { "--vlsm", "10.0.0.0/8", QString(65, u'名') + "=5" } << QByteArray() << QByteArray() << c << 2
         << QByteArray() << BadNeed + QString(65, u'名').toUtf8() + "=5\n" + Usage;
-    QTest::newRow("--vlsm, no needs") << QStringList { "--vlsm", "10.0.0.0/8" } << QByteArray() << QByteArray() << c << 2
-                                      << QByteArray()
+    QTest::newRow("--vlsm, no needs") << QStringList { "--vlsm", "10.0.0.0/8" } << QByteArray() << QByteArray() << c
+                                      << 2 << QByteArray()
                                       << "qingshu: --vlsm needs a network and at least one need / --vlsm "
                                          "需要网络和至少一个需求\n"
             + Usage;
@@ -203,24 +205,26 @@ void TestCommandLine::answersBeforeAnyWindow_data()
               "\n"
               "Started without options, it opens its main window. See man qingshu.\n"
         << QByteArray();
-    QTest::newRow("--language=zh_TW --version") << QStringList { QStringLiteral("--language=zh_TW"), QStringLiteral("--version") }
-                                                << QByteArray() << QByteArray() << c << 0
-                                                << QByteArray("qingshu (青樞) " QINGSHU_VERSION " Build 20131114\n"
-                                                              "License GPL-3.0-or-later: GNU GPL version 3 or later "
-                                                              "<https://gnu.org/licenses/gpl.html>.\n")
-                                                << QByteArray();
-    QTest::newRow("the locale's: Taiwan") << QStringList { QStringLiteral("--version") } << QByteArray() << QByteArray()
-                                          << QByteArray("zh_TW.UTF-8") << 0
-                                          << QByteArray("qingshu (青樞) " QINGSHU_VERSION " Build 20131114\n"
-                                                        "License GPL-3.0-or-later: GNU GPL version 3 or later "
-                                                        "<https://gnu.org/licenses/gpl.html>.\n")
-                                          << QByteArray();
+    QTest::newRow("--language=zh_TW --version")
+        << QStringList { QStringLiteral("--language=zh_TW"), QStringLiteral("--version") } << QByteArray()
+        << QByteArray() << c << 0
+        << QByteArray("qingshu (青樞) " QINGSHU_VERSION " Build 20131114\n"
+                      "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                      "<https://gnu.org/licenses/gpl.html>.\n")
+        << QByteArray();
+    QTest::newRow("the locale's: Taiwan")
+        << QStringList { QStringLiteral("--version") } << QByteArray() << QByteArray() << QByteArray("zh_TW.UTF-8") << 0
+        << QByteArray("qingshu (青樞) " QINGSHU_VERSION " Build 20131114\n"
+                      "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                      "<https://gnu.org/licenses/gpl.html>.\n")
+        << QByteArray();
     QTest::newRow("the locale's: English, an unknown option")
         << QStringList { QStringLiteral("--verbose") } << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << 2
         << QByteArray() << "qingshu: unknown option: --verbose\n" + EnglishUsage;
     QTest::newRow("--language overrides the locale")
         << QStringList { QStringLiteral("--language"), QStringLiteral("zh_CN"), QStringLiteral("-x") } << QByteArray()
-        << QByteArray() << QByteArray("en_US.UTF-8") << 2 << QByteArray() << "qingshu: unknown option / 未知选项: -x\n" + Usage;
+        << QByteArray() << QByteArray("en_US.UTF-8") << 2 << QByteArray()
+        << "qingshu: unknown option / 未知选项: -x\n" + Usage;
     QTest::newRow("a language it does not speak")
         << QStringList { QStringLiteral("--language"), QStringLiteral("fr") } << QByteArray() << QByteArray() << c << 2
         << QByteArray() << "qingshu: unknown language / 未知的语言: fr\n" + Usage;
@@ -232,8 +236,9 @@ void TestCommandLine::answersBeforeAnyWindow_data()
         << QByteArray("qingshu: Qingshu needs a graphical desktop, but no display could be opened.\n");
     QTest::newRow("a display that cannot be opened, in 繁體中文")
         << QStringList() << QByteArray("xcb") << QByteArray(":4242") << QByteArray("zh_TW.UTF-8") << 1 << QByteArray()
-        << QByteArray("qingshu: 青樞需要圖形桌面，但無法開啟顯示器。/ qingshu needs a graphical desktop, but no display "
-                      "could be opened.\n");
+        << QByteArray(
+               "qingshu: 青樞需要圖形桌面，但無法開啟顯示器。/ qingshu needs a graphical desktop, but no display "
+               "could be opened.\n");
 }
 
 void TestCommandLine::answersBeforeAnyWindow()

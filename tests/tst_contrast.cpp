@@ -6,12 +6,12 @@
 // there before, the mark runs round a caption on all four sides and leaves its text as it was.
 
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/toplevels.h"
 #include "ui/about/aboutbox.h"
 #include "ui/about/newversionprompt.h"
 #include "ui/about/updatechecker.h"
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
-#include "tests/support/toplevels.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/steps/stepswindow.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
@@ -214,7 +214,8 @@ QWidget *TestContrast::prepare(const QString &window)
     if (window == QLatin1String("Form2")) {
         m_other = std::make_unique<MaskConverterWindow>(m_desktop);
         m_other->show();
-        QTest::keyClicks(findControl<QLineEdit>(m_other.get(), QStringLiteral("Text1")), QStringLiteral("255255240000"));
+        QTest::keyClicks(
+            findControl<QLineEdit>(m_other.get(), QStringLiteral("Text1")), QStringLiteral("255255240000"));
         QTest::mouseClick(findControl<QPushButton>(m_other.get(), QStringLiteral("Command1")), Qt::LeftButton);
     } else if (window == QLatin1String("Form3")) {
         m_other = std::make_unique<BaseConverterWindow>(m_desktop);
@@ -305,8 +306,8 @@ void TestContrast::measureFocus(QWidget *window, QWidget *control)
 
     const QRect area(control->mapTo(window, QPoint()), control->size());
     QRect ink;
-    if (const std::function<void()> blank = blanking(control); blank && !qobject_cast<QLineEdit *>(control)
-        && !qobject_cast<SubnetListView *>(control)) {
+    if (const std::function<void()> blank = blanking(control);
+        blank && !qobject_cast<QLineEdit *>(control) && !qobject_cast<SubnetListView *>(control)) {
         blank();
         control->clearFocus();
         const QImage blanked = window->grab().toImage();
@@ -315,7 +316,8 @@ void TestContrast::measureFocus(QWidget *window, QWidget *control)
                 if (blanked.pixelColor(x, y) != unfocused.pixelColor(x, y)) {
                     ink |= QRect(x, y, 1, 1);
                     QVERIFY2(unfocused.pixelColor(x, y) == focused.pixelColor(x, y),
-                        qPrintable(QStringLiteral("%1: the focus mark covers its text at %2,%3").arg(name).arg(x).arg(y)));
+                        qPrintable(
+                            QStringLiteral("%1: the focus mark covers its text at %2,%3").arg(name).arg(x).arg(y)));
                 }
             }
         }
@@ -383,7 +385,10 @@ void TestContrast::measure(QWidget *window)
             blank();
             const QImage after = window->grab().toImage();
             const double best = bestContrast(before, after, area);
-            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 in %2: %3:1").arg(control->objectName(), window->objectName()).arg(best, 0, 'f', 2)));
+            QVERIFY2(best >= 4.5,
+                qPrintable(QStringLiteral("%1 in %2: %3:1")
+                               .arg(control->objectName(), window->objectName())
+                               .arg(best, 0, 'f', 2)));
             before = after;
             ++measured;
         }

@@ -49,8 +49,8 @@ void TestIpv4::parseAddress_data()
 
     QTest::newRow("plain") << QByteArray("192.168.1.10") << true << QByteArray("192.168.1.10");
     QTest::newRow("blanks around") << QByteArray(" \t10.0.0.1\r\n") << true << QByteArray("10.0.0.1");
-    QTest::newRow("leading zeros as typed in the boxes") << QByteArray("010.0001.000.0255") << true
-                                                         << QByteArray("10.1.0.255");
+    QTest::newRow("leading zeros as typed in the boxes")
+        << QByteArray("010.0001.000.0255") << true << QByteArray("10.1.0.255");
     QTest::newRow("all ones") << QByteArray("255.255.255.255") << true << QByteArray("255.255.255.255");
     QTest::newRow("octet above 255") << QByteArray("192.168.1.256") << false << QByteArray();
     QTest::newRow("a huge octet does not wrap") << QByteArray("4294967296.0.0.1") << false << QByteArray();
@@ -76,10 +76,10 @@ void TestIpv4::parseAddress()
 void TestIpv4::textOfEveryOctetValue()
 {
     for (std::uint32_t value = 0; value <= arith::LargestOctet; ++value) {
-        const Ipv4Address address = Ipv4Address::fromOctets(std::uint8_t(value), 0, std::uint8_t(255 - value),
-            std::uint8_t(value));
-        const QByteArray expected = QByteArray::number(value) + ".0." + QByteArray::number(255 - value) + '.'
-            + QByteArray::number(value);
+        const Ipv4Address address
+            = Ipv4Address::fromOctets(std::uint8_t(value), 0, std::uint8_t(255 - value), std::uint8_t(value));
+        const QByteArray expected
+            = QByteArray::number(value) + ".0." + QByteArray::number(255 - value) + '.' + QByteArray::number(value);
         QCOMPARE(text(address), expected);
         QCOMPARE(Ipv4Address::parse(expected.toStdString()), std::optional(address));
         char16_t wide[arith::MaxDottedQuadSize];
@@ -196,18 +196,17 @@ void TestIpv4::parseNetwork_data()
     QTest::addColumn<QByteArray>("network");
     QTest::addColumn<QByteArray>("cleared");
 
-    QTest::newRow("with a prefix length") << QByteArray("192.168.10.0/24") << QByteArray("192.168.10.0/24")
-                                          << QByteArray();
-    QTest::newRow("blanks around the slash") << QByteArray(" 10.0.0.0 / 8 ") << QByteArray("10.0.0.0/8")
-                                             << QByteArray();
+    QTest::newRow("with a prefix length")
+        << QByteArray("192.168.10.0/24") << QByteArray("192.168.10.0/24") << QByteArray();
+    QTest::newRow("blanks around the slash")
+        << QByteArray(" 10.0.0.0 / 8 ") << QByteArray("10.0.0.0/8") << QByteArray();
     QTest::newRow("with a dotted mask") << QByteArray("172.16.0.0 255.255.0.0") << QByteArray("172.16.0.0/16")
                                         << QByteArray();
-    QTest::newRow("a dotted mask after a slash") << QByteArray("172.16.0.0/255.240.0.0")
-                                                 << QByteArray("172.16.0.0/12") << QByteArray();
+    QTest::newRow("a dotted mask after a slash")
+        << QByteArray("172.16.0.0/255.240.0.0") << QByteArray("172.16.0.0/12") << QByteArray();
     QTest::newRow("/0 and /32") << QByteArray("0.0.0.0/0") << QByteArray("0.0.0.0/0") << QByteArray();
     QTest::newRow("a host") << QByteArray("10.1.2.3/32") << QByteArray("10.1.2.3/32") << QByteArray();
-    QTest::newRow("host bits set") << QByteArray("192.168.10.5/24") << QByteArray()
-                                   << QByteArray("192.168.10.0/24");
+    QTest::newRow("host bits set") << QByteArray("192.168.10.5/24") << QByteArray() << QByteArray("192.168.10.0/24");
     QTest::newRow("host bits set under a dotted mask")
         << QByteArray("10.1.2.3 255.0.0.0") << QByteArray() << QByteArray("10.0.0.0/8");
     QTest::newRow("no prefix") << QByteArray("192.168.10.0") << QByteArray() << QByteArray();
@@ -224,8 +223,7 @@ void TestIpv4::parseNetwork()
     QFETCH(QByteArray, cleared);
     const arith::ParsedNetwork result = arith::parseNetwork(input.toStdString());
     QCOMPARE(result.network ? QByteArray::fromStdString(result.network->text()) : QByteArray(), network);
-    QCOMPARE(result.withHostBitsCleared ? QByteArray::fromStdString(result.withHostBitsCleared->text())
-                                        : QByteArray(),
+    QCOMPARE(result.withHostBitsCleared ? QByteArray::fromStdString(result.withHostBitsCleared->text()) : QByteArray(),
         cleared);
 }
 
@@ -280,7 +278,8 @@ void TestIpv4::subnetsTileTheirNetwork()
         QVERIFY(!child.contains(parent) || inner == outer);
         QCOMPARE(Network::make(child.address(), inner), std::optional(child));
         QCOMPARE(std::uint64_t(child.address().value()) - parent.address().value(), index * inner.addressCount());
-        const Ipv4Address inside(child.address().value() + std::uint32_t(random.bounded(quint64(inner.addressCount()))));
+        const Ipv4Address inside(
+            child.address().value() + std::uint32_t(random.bounded(quint64(inner.addressCount()))));
         QVERIFY(child.contains(inside));
         QCOMPARE(parent.subnetIndexOf(inside, inner), index);
         if (index + 1 < subnets)

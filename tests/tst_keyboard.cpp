@@ -106,10 +106,14 @@ void TestKeyboard::shiftF10OpensTheContextMenu_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("the count box") << "Form1" << "Text5";
-    QTest::newRow("a result box of the main window") << "Form1" << "Text6";
-    QTest::newRow("an input of the mask converter") << "Form2" << "Text1";
-    QTest::newRow("an input of the base converter") << "Form3" << "Text1";
+    QTest::newRow("the count box") << "Form1"
+                                   << "Text5";
+    QTest::newRow("a result box of the main window") << "Form1"
+                                                     << "Text6";
+    QTest::newRow("an input of the mask converter") << "Form2"
+                                                    << "Text1";
+    QTest::newRow("an input of the base converter") << "Form3"
+                                                    << "Text1";
 }
 
 void TestKeyboard::shiftF10OpensTheContextMenu()
@@ -155,8 +159,8 @@ void TestKeyboard::shiftF10ReachesTheListsCommands()
     QCOMPARE(texts,
         (QStringList { shown("Texts::SubnetList", "复制(&C)"), shown("Texts::SubnetList", "全选(&A)"),
             shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "计算过程(&S)"),
-            shown("Texts::SubnetList", "查找(&F)..."),
-            shown("Texts::SubnetList", "导出表格(&E)"), shown("Texts::SubnetList", "按主机数规划…") }));
+            shown("Texts::SubnetList", "查找(&F)..."), shown("Texts::SubnetList", "导出表格(&E)"),
+            shown("Texts::SubnetList", "按主机数规划…") }));
     auto *dialog = m_form->findChild<SubnetDetailsDialog *>();
     QVERIFY(dialog);
     QCOMPARE(findControl<QLineEdit>(dialog, QStringLiteral("Network"))->text(), QStringLiteral("192.168.1.192"));
@@ -190,8 +194,8 @@ void TestKeyboard::tabSkipsCoveredResults()
     QVERIFY(QTest::qWaitForWindowActive(shown));
     auto *first = findControl<QLineEdit>(shown, QStringLiteral("Text1"));
     if (converted) {
-        QTest::keyClicks(first, window == QLatin1String("Form2") ? QStringLiteral("255255255000")
-                                                                 : QStringLiteral("999999999"));
+        QTest::keyClicks(
+            first, window == QLatin1String("Form2") ? QStringLiteral("255255255000") : QStringLiteral("999999999"));
         QTest::mouseClick(findControl<QPushButton>(shown, QStringLiteral("Command1")), Qt::LeftButton);
     }
     first->setFocus();
@@ -203,7 +207,8 @@ void TestKeyboard::tabSkipsCoveredResults()
         const QPoint centre = focused->mapTo(shown, focused->rect().center());
         QWidget *seen = shown->childAt(centre);
         QVERIFY2(seen == focused || focused->isAncestorOf(seen),
-            qPrintable(focused->objectName() + QStringLiteral(" is behind ") + (seen ? seen->objectName() : QString())));
+            qPrintable(
+                focused->objectName() + QStringLiteral(" is behind ") + (seen ? seen->objectName() : QString())));
         visited << focused->objectName();
     }
     if (!uncovered.isEmpty())
@@ -215,8 +220,10 @@ void TestKeyboard::siteLinksOpenFromTheKeyboard_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("key");
-    QTest::newRow("main window, Enter") << "Form1" << "Label17" << int(Qt::Key_Return);
-    QTest::newRow("About box, Space") << "frmAbout" << "Label2" << int(Qt::Key_Space);
+    QTest::newRow("main window, Enter") << "Form1"
+                                        << "Label17" << int(Qt::Key_Return);
+    QTest::newRow("About box, Space") << "frmAbout"
+                                      << "Label2" << int(Qt::Key_Space);
 }
 
 void TestKeyboard::siteLinksOpenFromTheKeyboard()
@@ -309,7 +316,11 @@ void TestKeyboard::keyboardMenuOpensAtTheListsCaret()
     QTRY_VERIFY(opened != QPoint(-1, -1));
     delete timer;
     QVERIFY2((opened - caret).manhattanLength() <= 3,
-        qPrintable(QStringLiteral("menu at %1,%2, caret at %3,%4").arg(opened.x()).arg(opened.y()).arg(caret.x()).arg(caret.y())));
+        qPrintable(QStringLiteral("menu at %1,%2, caret at %3,%4")
+                       .arg(opened.x())
+                       .arg(opened.y())
+                       .arg(caret.x())
+                       .arg(caret.y())));
 }
 
 void TestKeyboard::arrowsGoRoundTheToolOptions_data()
@@ -352,10 +363,14 @@ void TestKeyboard::optionsTakeAClickAnywhereOnThem_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("option");
-    QTest::newRow("the main window's mask converter") << "Form1" << "Option2";
-    QTest::newRow("the main window's base converter") << "Form1" << "Option3";
-    QTest::newRow("the mask converter's binary row") << "Form2" << "Option2";
-    QTest::newRow("the base converter's binary row") << "Form3" << "Option2";
+    QTest::newRow("the main window's mask converter") << "Form1"
+                                                      << "Option2";
+    QTest::newRow("the main window's base converter") << "Form1"
+                                                      << "Option3";
+    QTest::newRow("the mask converter's binary row") << "Form2"
+                                                     << "Option2";
+    QTest::newRow("the base converter's binary row") << "Form3"
+                                                     << "Option2";
 }
 
 // Near the right end of the option, past its caption.

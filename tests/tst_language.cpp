@@ -253,15 +253,14 @@ void TestLanguage::systemPreferences_data()
     QTest::newRow("nothing set: C") << QByteArrayList { "-", "-", "-", "-" } << QStringList { "C" } << Simplified;
     QTest::newRow("LANG") << QByteArrayList { "-", "-", "-", "zh_TW.UTF-8" } << QStringList { "zh_TW.UTF-8" }
                           << Traditional;
-    QTest::newRow("LC_MESSAGES before LANG") << QByteArrayList { "-", "-", "en_US.UTF-8", "zh_TW.UTF-8" }
-                                             << QStringList { "en_US.UTF-8" } << English;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QByteArrayList { "-", "-", "en_US.UTF-8", "zh_TW.UTF-8" } << QStringList { "en_US.UTF-8" } << English;
     QTest::newRow("LC_ALL before both") << QByteArrayList { "-", "zh_HK.UTF-8", "en_US.UTF-8", "zh_CN.UTF-8" }
                                         << QStringList { "zh_HK.UTF-8" } << Traditional;
-    QTest::newRow("an empty one is not set") << QByteArrayList { "", "", "", "en_GB.UTF-8" }
-                                             << QStringList { "en_GB.UTF-8" } << English;
-    QTest::newRow("LANGUAGE before the locale")
-        << QByteArrayList { "en:zh_TW", "-", "-", "zh_CN.UTF-8" } << QStringList { "en", "zh_TW", "zh_CN.UTF-8" }
-        << English;
+    QTest::newRow("an empty one is not set")
+        << QByteArrayList { "", "", "", "en_GB.UTF-8" } << QStringList { "en_GB.UTF-8" } << English;
+    QTest::newRow("LANGUAGE before the locale") << QByteArrayList { "en:zh_TW", "-", "-", "zh_CN.UTF-8" }
+                                                << QStringList { "en", "zh_TW", "zh_CN.UTF-8" } << English;
     QTest::newRow("LANGUAGE's first spoken language")
         << QByteArrayList { "de:fr:zh_TW", "-", "-", "de_DE.UTF-8" }
         << QStringList { "de", "fr", "zh_TW", "de_DE.UTF-8" } << Traditional;
@@ -332,9 +331,12 @@ void TestLanguage::textsBeforeTheApplication_data()
     QTest::addColumn<bool>("catalogue");
     QTest::addColumn<QString>("errorTitle");
     QTest::addColumn<QString>("calculate");
-    QTest::newRow("简体中文: no catalogue, the texts as written") << Simplified << false << "错误！" << "计算";
-    QTest::newRow("繁體中文") << Traditional << true << "錯誤！" << "計算";
-    QTest::newRow("English") << English << true << "Error!" << "Calculate";
+    QTest::newRow("简体中文: no catalogue, the texts as written") << Simplified << false << "错误！"
+                                                                  << "计算";
+    QTest::newRow("繁體中文") << Traditional << true << "錯誤！"
+                              << "計算";
+    QTest::newRow("English") << English << true << "Error!"
+                             << "Calculate";
 }
 
 void TestLanguage::textsBeforeTheApplication()
@@ -364,9 +366,11 @@ void TestLanguage::qtTexts_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QStringList>("menu");
     const QStringList simplifiedButtons { "确定", "是(&Y)", "否(&N)" };
-    const QStringList simplifiedMenu { "撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)", "全选(&A)" };
+    const QStringList simplifiedMenu { "撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&D)",
+        "全选(&A)" };
     const QStringList traditionalButtons { "確定", "是(&Y)", "否(&N)" };
-    const QStringList traditionalMenu { "復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)", "刪除(&D)", "全選(&A)" };
+    const QStringList traditionalMenu { "復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)", "刪除(&D)",
+        "全選(&A)" };
     const QStringList englishButtons { "OK", "&Yes", "&No" };
     const QStringList englishMenu { "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All" };
     QTest::newRow("简体中文 from Qt's catalogue") << Simplified << true << simplifiedButtons << simplifiedMenu;
@@ -448,7 +452,8 @@ void TestLanguage::windowsSpeakTheLanguage()
         if (language == English)
             QVERIFY2(!hasHan(text), qPrintable(text));
         else
-            QVERIFY2(simplifiedOnlyIn(text).isEmpty(), qPrintable(text + QStringLiteral(" — ") + simplifiedOnlyIn(text)));
+            QVERIFY2(
+                simplifiedOnlyIn(text).isEmpty(), qPrintable(text + QStringLiteral(" — ") + simplifiedOnlyIn(text)));
     }
 }
 
@@ -493,9 +498,12 @@ void TestLanguage::traditionalGlyphs_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("sans");
     QTest::addColumn<QString>("serif");
-    QTest::newRow("简体中文") << Simplified << "Noto Sans CJK SC" << "Noto Serif CJK SC";
-    QTest::newRow("繁體中文") << Traditional << "Noto Sans CJK TC" << "Noto Serif CJK TC";
-    QTest::newRow("English") << English << "Noto Sans CJK SC" << "Noto Serif CJK SC";
+    QTest::newRow("简体中文") << Simplified << "Noto Sans CJK SC"
+                              << "Noto Serif CJK SC";
+    QTest::newRow("繁體中文") << Traditional << "Noto Sans CJK TC"
+                              << "Noto Serif CJK TC";
+    QTest::newRow("English") << English << "Noto Sans CJK SC"
+                             << "Noto Serif CJK SC";
 }
 
 void TestLanguage::traditionalGlyphs()
@@ -504,7 +512,8 @@ void TestLanguage::traditionalGlyphs()
     QFETCH(QString, sans);
     QFETCH(QString, serif);
     const QStringList families = QFontDatabase::families();
-    if (!families.contains(QStringLiteral("Noto Sans CJK TC")) || !families.contains(QStringLiteral("Noto Serif CJK TC")))
+    if (!families.contains(QStringLiteral("Noto Sans CJK TC"))
+        || !families.contains(QStringLiteral("Noto Serif CJK TC")))
         QSKIP("needs fonts-noto-cjk");
     InterfaceLanguage interfaceLanguage(language);
     interfaceLanguage.install();

@@ -2,10 +2,10 @@
 #include "resources/appinfo.h"
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
+#include "ui/converters/baseconverterwindow.h"
+#include "ui/converters/maskconverterwindow.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/mainwindow/mainwindow.h"
-#include "ui/converters/maskconverterwindow.h"
-#include "ui/converters/baseconverterwindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -236,7 +236,8 @@ void TestLook::chineseFacesFallBackToAnyInstalledOne_data()
     QTest::addColumn<QStringList>("standIns"); // Qt keeps the names in lower case
     const QStringList wenQuanYi { QStringLiteral("wenquanyi micro hei"), QStringLiteral("文泉驿微米黑"),
         QStringLiteral("wenquanyi zen hei"), QStringLiteral("文泉驿正黑") };
-    QTest::newRow("微软雅黑") << QStringLiteral("微软雅黑") << QStringList { QStringLiteral("noto sans cjk sc") } + wenQuanYi;
+    QTest::newRow("微软雅黑") << QStringLiteral("微软雅黑")
+                              << QStringList { QStringLiteral("noto sans cjk sc") } + wenQuanYi;
     QTest::newRow("宋体") << QStringLiteral("宋体") << QStringList { QStringLiteral("noto serif cjk sc") } + wenQuanYi;
     QTest::newRow("the default face") << QStringLiteral("Noto Sans CJK SC") << wenQuanYi;
 }
@@ -246,7 +247,8 @@ void TestLook::chineseFacesFallBackToAnyInstalledOne()
     QFETCH(QString, face);
     QFETCH(QStringList, standIns);
     // The forms still name the Windows face first.
-    QCOMPARE(findControl<QWidget>(m_form1.get(), QStringLiteral("Label1"))->font().family(), QStringLiteral("微软雅黑"));
+    QCOMPARE(
+        findControl<QWidget>(m_form1.get(), QStringLiteral("Label1"))->font().family(), QStringLiteral("微软雅黑"));
     QCOMPARE(QFont::substitutes(face), standIns);
 }
 

@@ -331,7 +331,8 @@ void TestForm1::rejections_data()
     const QString addressInvalid = shown("Texts::MainWindow", "输入的IP不合法！");
     const QString validAddress = shown("Texts::MainWindow", "请输入合法IP！");
     const QString aboveZero = shown("Texts::MainWindow", "请输入大于0的子网数！");
-    const QString tooMany = shown("Texts::MainWindow", "输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！");
+    const QString tooMany
+        = shown("Texts::MainWindow", "输入的子网数过多！划分子网后每网段无可用主机，请重新输入子网数！");
 
     QTest::newRow("empty first octet") << QStringList { "", "1", "1", "4" } << enterAddress
                                        << QStringList { "", "1", "1", "4" } << QByteArray("Text1");
@@ -342,10 +343,12 @@ void TestForm1::rejections_data()
     QTest::newRow("class D empties the address")
         << QStringList { "224", "1", "1", "4" } << shown("Texts::MainWindow", "D类IP不支持划分子网!")
         << QStringList { "", "", "", "4" } << QByteArray("Text1");
-    QTest::newRow("class D upper end") << QStringList { "239", "1", "1", "4" } << shown("Texts::MainWindow", "D类IP不支持划分子网!")
+    QTest::newRow("class D upper end") << QStringList { "239", "1", "1", "4" }
+                                       << shown("Texts::MainWindow", "D类IP不支持划分子网!")
                                        << QStringList { "", "", "", "4" } << QByteArray("Text1");
-    QTest::newRow("class E") << QStringList { "240", "1", "1", "4" } << shown("Texts::MainWindow", "E类IP不支持划分子网!")
-                             << QStringList { "", "", "", "4" } << QByteArray("Text1");
+    QTest::newRow("class E") << QStringList { "240", "1", "1", "4" }
+                             << shown("Texts::MainWindow", "E类IP不支持划分子网!") << QStringList { "", "", "", "4" }
+                             << QByteArray("Text1");
     QTest::newRow("first octet above 255") << QStringList { "256", "1", "1", "4" } << validAddress
                                            << QStringList { "", "", "", "4" } << QByteArray("Text1");
     QTest::newRow("pasted letters in the first octet") << QStringList { "abc", "1", "1", "4" } << validAddress

@@ -7,19 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
 #ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -124,12 +124,13 @@ void TestForm1Export::questionSaysWhatSpreadsheetsShow_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("question");
 
-    QTest::newRow("524,289 rows fit a sheet") << QStringLiteral("524288")
-                                             << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，是否查看？");
-    QTest::newRow("1,048,577 rows do not") << QStringLiteral("1048576")
-                                          << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，共1048577行（含标题行）。"
-                                                            "电子表格程序通常只显示前1048576行，即前1048575个子网，"
-                                                            "其余的不会显示。是否查看？");
+    QTest::newRow("524,289 rows fit a sheet")
+        << QStringLiteral("524288") << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，是否查看？");
+    QTest::newRow("1,048,577 rows do not")
+        << QStringLiteral("1048576")
+        << QStringLiteral("表格已保存到当前目录下\\子网划分结果.csv，共1048577行（含标题行）。"
+                          "电子表格程序通常只显示前1048576行，即前1048575个子网，"
+                          "其余的不会显示。是否查看？");
 }
 
 void TestForm1Export::questionSaysWhatSpreadsheetsShow()
@@ -137,8 +138,8 @@ void TestForm1Export::questionSaysWhatSpreadsheetsShow()
     QFETCH(QString, count);
     QFETCH(QString, question);
 
-    calculate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), count, Entry::Typed,
-        LargeList::Confirmed);
+    calculate(
+        QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("0"), count, Entry::Typed, LargeList::Confirmed);
     m_desktop.messages.clear();
     m_desktop.answerNextQuestion(false);
     exportTable();
@@ -229,10 +230,12 @@ void TestForm1Export::failedSaveNamesItsCause_data()
         << QStringLiteral("保存失败！子网划分结果.txt属于其他用户，所在的共享目录只允许文件的所有者替换它。");
     QTest::newRow("导出表格 on a disk without free inodes")
         << false << Obstacle::NoFreeInodes
-        << QStringLiteral("保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。");
+        << QStringLiteral(
+               "保存失败！磁盘上已没有可用的文件索引节点（inode），无法创建新文件。请删除一些文件后再保存。");
     QTest::newRow("保存结果 past the file-size limit")
         << true << Obstacle::FileSizeLimit
-        << QStringLiteral("保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的子网划分结果.txt未被改动。");
+        << QStringLiteral(
+               "保存失败！文件超出了系统允许本程序写入的大小（文件大小限制）；原有的子网划分结果.txt未被改动。");
 }
 
 // Nothing is ever written anywhere but in the working directory, not even into "/" as root.
@@ -250,7 +253,7 @@ void TestForm1Export::failedSaveNamesItsCause()
             QFile::remove(inRoot);
     });
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
-    std::function<void()> undo = [] { };
+    std::function<void()> undo = [] {};
     const auto undoObstacle = qScopeGuard([&] { undo(); });
     QString skipReason;
     const bool prepared = prepare(obstacle, name, undo, skipReason);
@@ -263,7 +266,7 @@ void TestForm1Export::failedSaveNamesItsCause()
     else
         exportTable();
     undo();
-    undo = [] { };
+    undo = [] {};
 
     QCOMPARE(m_desktop.texts(), QStringList { message });
     QCOMPARE(m_desktop.last().title, QStringLiteral("错误！"));
@@ -305,7 +308,8 @@ bool TestForm1Export::prepare(Obstacle obstacle, const QString &name, std::funct
         // A tiny file system of its own becomes the working directory.
         const QString disk = QDir::current().filePath(QStringLiteral("disk"));
         const QByteArray diskPath = QFile::encodeName(disk);
-        if (!QDir().mkdir(disk) || ::mount("qingshu-test", diskPath.constData(), "tmpfs", 0, "size=1m,nr_inodes=4") != 0)
+        if (!QDir().mkdir(disk)
+            || ::mount("qingshu-test", diskPath.constData(), "tmpfs", 0, "size=1m,nr_inodes=4") != 0)
             return skip("Only an administrator can mount a file system", skipReason);
         const QString previous = QDir::currentPath();
         undo = [previous, diskPath] {
@@ -315,7 +319,8 @@ bool TestForm1Export::prepare(Obstacle obstacle, const QString &name, std::funct
         if (!QDir::setCurrent(disk))
             return false;
         for (int made = 0;; ++made) {
-            const int fd = ::open(QByteArray("filler" + QByteArray::number(made)).constData(), O_WRONLY | O_CREAT, 0644);
+            const int fd
+                = ::open(QByteArray("filler" + QByteArray::number(made)).constData(), O_WRONLY | O_CREAT, 0644);
             if (fd < 0)
                 return errno == ENOSPC;
             ::close(fd);
@@ -353,7 +358,8 @@ void TestForm1Export::refusedFolderOffersAnotherPlace_data()
         "保存失败！无法在当前目录下创建文件，该目录可能不允许写入。是否将子网划分结果.csv保存到其他位置？");
     QTest::newRow("保存结果: No to the offer leaves it")
         << true << false << QString() << QStringList { offerReport } << false;
-    QTest::newRow("保存结果: the dialog cancelled") << true << true << QString() << QStringList { offerReport } << false;
+    QTest::newRow("保存结果: the dialog cancelled")
+        << true << true << QString() << QStringList { offerReport } << false;
     QTest::newRow("保存结果: saved in the chosen folder")
         << true << true << QStringLiteral("报告/子网划分结果.txt")
         << QStringList { offerReport, QStringLiteral("划分结果已保存到%1，是否查看？") } << true;
@@ -404,7 +410,8 @@ void TestForm1Export::refusedFolderOffersAnotherPlace()
         const FileRequest &request = m_desktop.fileRequests.constFirst();
         QCOMPARE(request.title, QStringLiteral("保存到其他位置"));
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(request.suggestedPath, QDir(documents).filePath(report ? QStringLiteral("子网划分结果.txt") : TableName));
+        QCOMPARE(
+            request.suggestedPath, QDir(documents).filePath(report ? QStringLiteral("子网划分结果.txt") : TableName));
         QCOMPARE(request.filter, report ? QStringLiteral("文本文件 (*.txt)") : QStringLiteral("CSV 文件 (*.csv)"));
     }
     QCOMPARE(m_desktop.openedFiles, saved ? QStringList { chosenPath } : QStringList());

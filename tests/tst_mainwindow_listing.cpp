@@ -171,8 +171,8 @@ void TestForm1Listing::pastedOctetIsBounded_data()
     const QStringList cut { QStringLiteral("输入的内容过长，只保留了前16个字符！") };
     QTest::newRow("16 characters with their leading zeros")
         << QStringLiteral("0000000000000010") << QStringLiteral("0000000000000010") << QStringList {};
-    QTest::newRow("17 characters are cut") << QStringLiteral("00000000000000010") << QStringLiteral("0000000000000001")
-                                           << cut;
+    QTest::newRow("17 characters are cut")
+        << QStringLiteral("00000000000000010") << QStringLiteral("0000000000000001") << cut;
     QTest::newRow("32767 zeros are cut") << QString(32767, u'0') << QString(16, u'0') << cut;
 }
 

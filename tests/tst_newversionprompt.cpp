@@ -142,8 +142,10 @@ void TestForm4::checkOutcome_data()
     const auto silent = CheckMode::Silent;
     const auto interactive = CheckMode::Interactive;
     QTest::newRow("silent, no network: nothing at all") << silent << false << QByteArray() << QString() << false;
-    QTest::newRow("silent, the same version: nothing at all") << silent << true << testversions::same() << QString() << false;
-    QTest::newRow("silent, a newer version: the prompt") << silent << true << testversions::newer() << QString() << true;
+    QTest::newRow("silent, the same version: nothing at all")
+        << silent << true << testversions::same() << QString() << false;
+    QTest::newRow("silent, a newer version: the prompt")
+        << silent << true << testversions::newer() << QString() << true;
     QTest::newRow("interactive, no network: the message")
         << interactive << false << QByteArray() << QStringLiteral("没有检测到网络！") << false;
     QTest::newRow("interactive, the same version: no new version")

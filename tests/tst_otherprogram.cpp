@@ -6,9 +6,9 @@
 #include "tests/support/controls.h"
 #include "tests/support/fakedesktop.h"
 #include "tests/support/toplevels.h"
-#include "ui/converters/maskconverterwindow.h"
-#include "ui/converters/baseconverterwindow.h"
 #include "ui/about/updatechecker.h"
+#include "ui/converters/baseconverterwindow.h"
+#include "ui/converters/maskconverterwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -119,14 +119,20 @@ QString summary(const Step &step)
         QString operator()(const HostBitsStep &s) const
         {
             if (s.pointToPoint)
-                return QStringLiteral("hosts %1 point-to-point h %2 usable %3").arg(number(s.hosts)).arg(s.hostBits).arg(number(s.usable));
+                return QStringLiteral("hosts %1 point-to-point h %2 usable %3")
+                    .arg(number(s.hosts))
+                    .arg(s.hostBits)
+                    .arg(number(s.usable));
             return QStringLiteral("hosts %1: %2 < hosts <= %3, h %4")
                 .arg(number(s.hosts), number(s.smallerUsable), number(s.usable))
                 .arg(s.hostBits);
         }
         QString operator()(const BlockPrefixStep &s) const
         {
-            return QStringLiteral("32 - %1 = /%2 %3").arg(s.hostBits).arg(s.prefix.length()).arg(text(s.prefix.mask().text()));
+            return QStringLiteral("32 - %1 = /%2 %3")
+                .arg(s.hostBits)
+                .arg(s.prefix.length())
+                .arg(text(s.prefix.mask().text()));
         }
         QString operator()(const BlockPlaceStep &s) const
         {
@@ -185,8 +191,8 @@ struct Planned {
 
 Planned plan(const QByteArray &first, const QByteArray &second, const QByteArray &third, const QByteArray &count)
 {
-    const PlanOutcome outcome = planSubnets({ first.toStdString(), second.toStdString(), third.toStdString(),
-        count.toStdString() });
+    const PlanOutcome outcome
+        = planSubnets({ first.toStdString(), second.toStdString(), third.toStdString(), count.toStdString() });
     if (!outcome.plan)
         qFatal("no plan for %s.%s.%s, %s", first.constData(), second.constData(), third.constData(), count.constData());
     return { *outcome.plan,
@@ -246,21 +252,25 @@ void TestPlanSteps::planSteps_data()
                "k 1000: 10.0.0.0 + (k-1) x 2^14 = + 16367616 = 10.249.192.0/18 field 999 of 10 bits",
                "broadcast 10.250.0.0 - 1 = 10.249.255.255 (next subnet)", "usable 10.249.192.1-10.249.255.254",
                "aside n 10 gives 1022, N 1000 needs 10 giving 1022, largest 22 fits" };
-    QTest::newRow("class A, 1 subnet")
-        << QByteArray("10") << QByteArray("0") << QByteArray("0") << QByteArray("1") << 1
-        << QStringList { "class A 0-127 0 value 10 typed 10 /8", "network A 10.0.0.0/8 typed 10.0.0.0 host part ''",
-               "N 1 n 0 (0 < N <= 1)", "/8 + 0 = /8 255.0.0.0", "h 32 - 8 = 24 addresses 16777216 hosts 16777214",
-               "k 1: 10.0.0.0 + (k-1) x 2^24 = + 0 = 10.0.0.0/8 field 0 of 0 bits",
-               "broadcast 11.0.0.0 - 1 = 10.255.255.255", "usable 10.0.0.1-10.255.255.254",
-               "aside n 0 gives 0, N 1 needs 0 giving 0, largest 22 fits" };
-    QTest::newRow("class C, 1 subnet")
-        << QByteArray("192") << QByteArray("168") << QByteArray("1") << QByteArray("1") << 1
-        << QStringList { "class C 192-223 110 value 192 typed 192 /24",
-               "network C 192.168.1.0/24 typed 192.168.1.0 host part ''", "N 1 n 0 (0 < N <= 1)",
-               "/24 + 0 = /24 255.255.255.0", "h 32 - 24 = 8 addresses 256 hosts 254",
-               "k 1: 192.168.1.0 + (k-1) x 2^8 = + 0 = 192.168.1.0/24 field 0 of 0 bits",
-               "broadcast 192.168.2.0 - 1 = 192.168.1.255", "usable 192.168.1.1-192.168.1.254",
-               "aside n 0 gives 0, N 1 needs 0 giving 0, largest 6 fits" };
+    QTest::newRow("class A, 1 subnet") << QByteArray("10") << QByteArray("0") << QByteArray("0") << QByteArray("1") << 1
+                                       << QStringList { "class A 0-127 0 value 10 typed 10 /8",
+                                              "network A 10.0.0.0/8 typed 10.0.0.0 host part ''",
+                                              "N 1 n 0 (0 < N <= 1)", "/8 + 0 = /8 255.0.0.0",
+                                              "h 32 - 8 = 24 addresses 16777216 hosts 16777214",
+                                              "k 1: 10.0.0.0 + (k-1) x 2^24 = + 0 = 10.0.0.0/8 field 0 of 0 bits",
+                                              "broadcast 11.0.0.0 - 1 = 10.255.255.255",
+                                              "usable 10.0.0.1-10.255.255.254",
+                                              "aside n 0 gives 0, N 1 needs 0 giving 0, largest 22 fits" };
+    QTest::newRow("class C, 1 subnet") << QByteArray("192") << QByteArray("168") << QByteArray("1") << QByteArray("1")
+                                       << 1
+                                       << QStringList { "class C 192-223 110 value 192 typed 192 /24",
+                                              "network C 192.168.1.0/24 typed 192.168.1.0 host part ''",
+                                              "N 1 n 0 (0 < N <= 1)", "/24 + 0 = /24 255.255.255.0",
+                                              "h 32 - 24 = 8 addresses 256 hosts 254",
+                                              "k 1: 192.168.1.0 + (k-1) x 2^8 = + 0 = 192.168.1.0/24 field 0 of 0 bits",
+                                              "broadcast 192.168.2.0 - 1 = 192.168.1.255",
+                                              "usable 192.168.1.1-192.168.1.254",
+                                              "aside n 0 gives 0, N 1 needs 0 giving 0, largest 6 fits" };
     QTest::newRow("class C, 64 subnets, the largest count, the last")
         << QByteArray("192") << QByteArray("168") << QByteArray("1") << QByteArray("64") << 64
         << QStringList { "class C 192-223 110 value 192 typed 192 /24",
@@ -441,8 +451,8 @@ void TestPlanSteps::everyPlanAgreesWithItsList()
                 QVERIFY(aside.neededUsableSubnets >= count);
                 QVERIFY(aside.neededBits == 2 || (std::uint64_t(1) << (aside.neededBits - 1)) - 2 < count);
             }
-            QCOMPARE(explanation.division.networkBits + explanation.division.subnetBits
-                    + explanation.division.hostBits(),
+            QCOMPARE(
+                explanation.division.networkBits + explanation.division.subnetBits + explanation.division.hostBits(),
                 32);
             QCOMPARE(explanation.division.hostBits(), hosts.hostBits);
             // The subnet field of the subnet's network is its index.
@@ -472,8 +482,8 @@ void TestPlanSteps::refusals_data()
                                      << true << QStringList { "octet 1 '256' above 255" };
     QTest::newRow("second octet 300") << QByteArray("1") << QByteArray("300") << QByteArray("1") << QByteArray("4")
                                       << true << QStringList { "octet 2 '300' above 255" };
-    QTest::newRow("third octet 0300") << QByteArray("192") << QByteArray("168") << QByteArray("0300")
-                                      << QByteArray("4") << true << QStringList { "octet 3 '0300' above 255" };
+    QTest::newRow("third octet 0300") << QByteArray("192") << QByteArray("168") << QByteArray("0300") << QByteArray("4")
+                                      << true << QStringList { "octet 3 '0300' above 255" };
     QTest::newRow("class C, 65 subnets")
         << QByteArray("192") << QByteArray("168") << QByteArray("1") << QByteArray("65") << true
         << QStringList { "class C 192-223 110 value 192 typed 192 /24",
@@ -592,8 +602,8 @@ void TestPlanSteps::hostBlocks_data()
         << QStringList { "hosts 2: 0 < hosts <= 2, h 2", "32 - 2 = /30 255.255.255.252",
                "255.255.255.252/30 at 255.255.255.0/24 + 252, block 64", "broadcast none - 1 = 255.255.255.255",
                "usable 255.255.255.253-255.255.255.254" };
-    QTest::newRow("a block outside the base") << QByteArray("192.168.1.0/24") << 120ULL << false
-                                              << QByteArray("192.168.2.0/25") << QStringList();
+    QTest::newRow("a block outside the base")
+        << QByteArray("192.168.1.0/24") << 120ULL << false << QByteArray("192.168.2.0/25") << QStringList();
     QTest::newRow("a block too small for the hosts")
         << QByteArray("192.168.1.0/24") << 120ULL << false << QByteArray("192.168.1.0/26") << QStringList();
     QTest::newRow("a block larger than the smallest")
@@ -625,8 +635,8 @@ void TestPlanSteps::hostBlocks()
 // The base's prefix is the network part, the bits up to the block's prefix the subnet part.
 void TestPlanSteps::hostBlockBits()
 {
-    const std::optional<Explanation> explanation = explainHostBlock(*parseNetwork("192.168.0.0/23").network, 50,
-        false, *parseNetwork("192.168.1.64/26").network);
+    const std::optional<Explanation> explanation = explainHostBlock(
+        *parseNetwork("192.168.0.0/23").network, 50, false, *parseNetwork("192.168.1.64/26").network);
     QVERIFY(explanation);
     QCOMPARE(bitLines(*explanation),
         (QStringList { "11000000.10101000.00000000.00000000 NNNNNNNN.NNNNNNNN.NNNNNNNS.SSHHHHHH",
@@ -638,8 +648,8 @@ void TestPlanSteps::hostBlockBits()
     QCOMPARE(explanation->bits.front().kind, BitRowKind::BaseNetwork);
 
     // A /31 has no broadcast row.
-    const std::optional<Explanation> link = explainHostBlock(
-        *parseNetwork("10.0.0.0/8").network, 2, true, *parseNetwork("10.0.0.6/31").network);
+    const std::optional<Explanation> link
+        = explainHostBlock(*parseNetwork("10.0.0.0/8").network, 2, true, *parseNetwork("10.0.0.6/31").network);
     QVERIFY(link);
     QCOMPARE(link->bits.size(), std::size_t(5));
     for (const BitRow &row : link->bits)

@@ -3,8 +3,8 @@
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
-#include "ui/mainwindow/mainwindow.h"
 #include "ui/about/newversionprompt.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QDir>
 #include <QIcon>
@@ -158,7 +158,6 @@ void TestProgramStart::mainWindowWaitsForTheCheck()
     QVERIFY(form1->isVisible());
     QTRY_COMPARE(supportFiles().size(), 19);
 }
-
 
 void TestProgramStart::supportFilesWaitUntilTheMainWindowIsDrawn()
 {

@@ -79,7 +79,8 @@ void TestQtTranslations::textBoxMenuIsChinese()
     }
     QCOMPARE(texts,
         QStringList({ QStringLiteral("撤消(&U)"), QStringLiteral("重做(&R)"), QStringLiteral("剪切(&T)"),
-            QStringLiteral("复制(&C)"), QStringLiteral("粘贴(&P)"), QStringLiteral("删除(&D)"), QStringLiteral("全选(&A)") }));
+            QStringLiteral("复制(&C)"), QStringLiteral("粘贴(&P)"), QStringLiteral("删除(&D)"),
+            QStringLiteral("全选(&A)") }));
 }
 
 void TestQtTranslations::textsEndWithTheObject()

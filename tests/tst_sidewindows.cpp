@@ -4,8 +4,8 @@
 #include "tests/support/fakedesktop.h"
 #include "tests/support/versions.h"
 #include "tests/support/versionserver.h"
-#include "ui/mainwindow/mainwindow.h"
 #include "ui/about/newversionprompt.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -56,12 +56,14 @@ const QStringList ThirdOfFourSubnets {
                    "借 2 位主机位作子网位，得 2^2 = 4 个子网。"),
     QStringLiteral("4. 新的子网掩码：前缀 /24 + 2 = /26，逐个八位组写出：11111111 = 255，11111111 = 255，"
                    "11111111 = 255，11000000 = 192，即 255.255.255.192。"),
-    QStringLiteral("5. 主机位数：h = 32 − 26 = 6，每个子网有 2^6 = 64 个地址，去掉主机位全 0 的网络地址和全 1 的广播地址，"
-                   "可用主机 2^6 − 2 = 62 台。"),
+    QStringLiteral(
+        "5. 主机位数：h = 32 − 26 = 6，每个子网有 2^6 = 64 个地址，去掉主机位全 0 的网络地址和全 1 的广播地址，"
+        "可用主机 2^6 − 2 = 62 台。"),
     QStringLiteral("6. 第 3 个子网的网络地址 = 网络号 + (3 − 1) × 2^6 = 192.168.1.0 + 128 = 192.168.1.128，"
                    "子网位 10 是 3 − 1 = 2 的 2 位二进制。"),
     QStringLiteral("7. 广播地址 = 下一个子网的网络地址 − 1 = 192.168.1.192 − 1 = 192.168.1.191（主机位全为 1）。"),
-    QStringLiteral("8. 第一个可用地址 = 网络地址 + 1 = 192.168.1.129，最后一个可用地址 = 广播地址 − 1 = 192.168.1.190。"),
+    QStringLiteral(
+        "8. 第一个可用地址 = 网络地址 + 1 = 192.168.1.129，最后一个可用地址 = 广播地址 − 1 = 192.168.1.190。"),
     QStringLiteral("9. 旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。"
                    "借 2 位时只有 2^2 − 2 = 2 个可用子网，不够 N = 4 个，要借 3 位（2^3 − 2 = 6 ≥ 4），子网掩码为 /27。"
                    "现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。"),
@@ -157,15 +159,17 @@ void TestStepsWindow::fromTheListMenu()
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QString shortcut;
     bool enabled = false;
-    withContextMenu([&](QMenu *menu) {
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QStringLiteral("计算过程(&S)")) {
-                shortcut = action->shortcut().toString();
-                enabled = action->isEnabled();
+    withContextMenu(
+        [&](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QStringLiteral("计算过程(&S)")) {
+                    shortcut = action->shortcut().toString();
+                    enabled = action->isEnabled();
+                }
             }
-        }
-        QTest::keyClick(menu, Qt::Key_S);
-    }, 2);
+            QTest::keyClick(menu, Qt::Key_S);
+        },
+        2);
     QCOMPARE(shortcut, QStringLiteral("F1"));
     QVERIFY(enabled);
     QVERIFY(stepsWindow());
@@ -185,13 +189,17 @@ void TestStepsWindow::byF1AfterCalculating_data()
 
     // The caret after the list: the last subnet.
     QTest::newRow("class C, the caret after the list: the last subnet")
-        << "192" << "1" << "4" << true << "计算过程 — 192.168.1.0，4 个子网"
+        << "192"
+        << "1"
+        << "4" << true << "计算过程 — 192.168.1.0，4 个子网"
         << QStringList { "子网的网络地址 192.168.1.192：", "11000000.10101000.00000001.11000000",
                "6. 第 4 个子网的网络地址 = 网络号 + (4 − 1) × 2^6 = 192.168.1.0 + 192 = 192.168.1.192，"
                "子网位 11 是 4 − 1 = 3 的 2 位二进制。",
                "7. 广播地址 = 紧接其后的地址 − 1 = 192.168.2.0 − 1 = 192.168.1.255（主机位全为 1）。" };
     QTest::newRow("leading zeros typed, 1 subnet")
-        << "010" << "7" << "1" << true << "计算过程 — 010.168.7.0，1 个子网"
+        << "010"
+        << "7"
+        << "1" << true << "计算过程 — 010.168.7.0，1 个子网"
         << QStringList { "前 8 位是网络位，没有子网位，最后 24 位是主机位。", "00001010.00000000.00000000.00000000",
                "NNNNNNNN.HHHHHHHH.HHHHHHHH.HHHHHHHH",
                "1. 判断类别：第一个八位组 010（即 10） 的二进制是 00001010，以 0 开头，在 0～127 之间，是 A 类地址。"
@@ -202,12 +210,17 @@ void TestStepsWindow::byF1AfterCalculating_data()
                "9. 旁注：只要 1 个子网时不借位，不涉及子网位全 0 和全 1 的子网。" };
     // No to the question: nothing listed, the plan still explained, for its first subnet.
     QTest::newRow("class A, the largest count, not listed")
-        << "10" << "0" << "4194304" << false << "计算过程 — 10.168.0.0，4194304 个子网"
-        << QStringList { "6. 第 1 个子网的网络地址 = 网络号 + (1 − 1) × 2^2 = 10.0.0.0 + 0 = 10.0.0.0，"
-                         "子网位 0000000000000000000000 是 1 − 1 = 0 的 22 位二进制。",
+        << "10"
+        << "0"
+        << "4194304" << false << "计算过程 — 10.168.0.0，4194304 个子网"
+        << QStringList {
+               "6. 第 1 个子网的网络地址 = 网络号 + (1 − 1) × 2^2 = 10.0.0.0 + 0 = 10.0.0.0，"
+               "子网位 0000000000000000000000 是 1 − 1 = 0 的 22 位二进制。",
                "9. 旁注（另一种算法）：按 RFC 的规定，子网位全 0 和全 1 的两个子网不可用，子网数要减 2。"
-               "借 22 位时只有 2^22 − 2 = 4194302 个可用子网，不够 N = 4194304 个；要借 23 位（2^23 − 2 = 8388606 ≥ 4194304），"
-               "但 A 类最多借 22 位，这样划分不了。现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。" };
+               "借 22 位时只有 2^22 − 2 = 4194302 个可用子网，不够 N = 4194304 个；要借 23 位（2^23 − 2 = 8388606 ≥ "
+               "4194304），"
+               "但 A 类最多借 22 位，这样划分不了。现在的设备基本都支持子网位全 0 和全 1，本程序不减 2（见“注!”按钮）。"
+           };
 }
 
 void TestStepsWindow::byF1AfterCalculating()
@@ -254,20 +267,36 @@ void TestStepsWindow::refusals_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("class D") << "224" << "1" << "4" << "计算过程 — 224.1.1.0（无法划分）"
-                             << QStringList { "计算步骤",
-                                    "1. 判断类别：第一个八位组 224 的二进制是 11100000，以 1110 开头，在 224～239 之间，是 D 类地址。",
-                                    "2. D 类地址用于组播，不分网络位和主机位，不能划分子网。" };
-    QTest::newRow("class E") << "255" << "1" << "4" << "计算过程 — 255.1.1.0（无法划分）"
-                             << QStringList { "计算步骤",
-                                    "1. 判断类别：第一个八位组 255 的二进制是 11111111，以 1111 开头，在 240～255 之间，是 E 类地址。",
-                                    "2. E 类地址留作实验用，不分网络位和主机位，不能划分子网。" };
-    QTest::newRow("second octet above 255")
-        << "1" << "300" << "4" << "计算过程 — 1.300.1.0（无法划分）"
+    QTest::newRow("class D")
+        << "224"
+        << "1"
+        << "4"
+        << "计算过程 — 224.1.1.0（无法划分）"
         << QStringList { "计算步骤",
-               "1. 第 2 个八位组 300 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。" };
+               "1. 判断类别：第一个八位组 224 的二进制是 11100000，以 1110 开头，在 224～239 之间，是 D 类地址。",
+               "2. D 类地址用于组播，不分网络位和主机位，不能划分子网。" };
+    QTest::newRow("class E")
+        << "255"
+        << "1"
+        << "4"
+        << "计算过程 — 255.1.1.0（无法划分）"
+        << QStringList { "计算步骤",
+               "1. 判断类别：第一个八位组 255 的二进制是 11111111，以 1111 开头，在 240～255 之间，是 E 类地址。",
+               "2. E 类地址留作实验用，不分网络位和主机位，不能划分子网。" };
+    QTest::newRow("second octet above 255")
+        << "1"
+        << "300"
+        << "4"
+        << "计算过程 — 1.300.1.0（无法划分）"
+        << QStringList {
+               "计算步骤",
+               "1. 第 2 个八位组 300 大于 255：一个八位组只有 8 位，最大是 11111111 = 255，所以这不是合法的 IP 地址。"
+           };
     QTest::newRow("65 subnets of a class C network")
-        << "192" << "168" << "65" << "计算过程 — 192.168.1.0（无法划分）"
+        << "192"
+        << "168"
+        << "65"
+        << "计算过程 — 192.168.1.0（无法划分）"
         << QStringList { "二进制位", "每行二进制下面一行标出各位的作用：N 为网络位，S 为子网位，H 为主机位。",
                "前 24 位是网络位，没有子网位，最后 8 位是主机位。", "网络号 192.168.1.0：",
                "11000000.10101000.00000001.00000000", "NNNNNNNN.NNNNNNNN.NNNNNNNN.HHHHHHHH", "子网掩码 255.255.255.0：",
@@ -362,7 +391,8 @@ void TestStepsWindow::showsWhatItCopies()
 
     const arith::PlanOutcome outcome = arith::planSubnets({ "192", "168", "1", count.toStdString() });
     const arith::Explanation explanation = outcome.plan
-        ? arith::explainPlan(*outcome.plan, arith::SubnetList({ "192", "168", "1" }, outcome.plan->addressClass, outcome.plan->subnetBits),
+        ? arith::explainPlan(*outcome.plan,
+            arith::SubnetList({ "192", "168", "1" }, outcome.plan->addressClass, outcome.plan->subnetBits),
             outcome.plan->subnetCount() - 1)
         : *arith::explainRefusal({ "192", "168", "1" }, count.toStdString(), outcome);
     QCOMPARE(copied, stepsPlainText(stepsLines(explanation)));
@@ -464,20 +494,23 @@ void TestStepsWindow::blockOfThePlanByHosts()
     QVERIFY(stepsWindow());
     QCOMPARE(stepsWindow()->windowTitle(), QStringLiteral("计算过程 — 教学楼：50 台主机，192.168.1.128/26"));
     const QStringList lines = shownLines();
-    for (const QString &line :
-        { QStringLiteral("前 24 位是网络位，接着 2 位是子网位，最后 6 位是主机位。"), QStringLiteral("基础网络 192.168.1.0："),
-            QStringLiteral("1. 主机位数：需要 50 台主机，取满足 2^h − 2 ≥ 50 的最小 h：2^5 − 2 = 30 < 50 ≤ 2^6 − 2 = 62，所以 h = 6。"),
-            QStringLiteral("2. 前缀：32 − 6 = /26，子网掩码逐个八位组写出：11111111 = 255，11111111 = 255，11111111 = 255，"
-                           "11000000 = 192，即 255.255.255.192。"),
-            QStringLiteral("3. 地址块：每块 2^6 = 64 个地址；192.168.1.128/26 距基础网络 192.168.1.0/24 的起点 128 个地址，"
-                           "128 ÷ 64 = 2，是第 3 个 /26 块。"),
-            QStringLiteral("4. 广播地址 = 紧接其后的地址 − 1 = 192.168.1.192 − 1 = 192.168.1.191（主机位全为 1）。") })
+    for (const QString &line : { QStringLiteral("前 24 位是网络位，接着 2 位是子网位，最后 6 位是主机位。"),
+             QStringLiteral("基础网络 192.168.1.0："),
+             QStringLiteral("1. 主机位数：需要 50 台主机，取满足 2^h − 2 ≥ 50 的最小 h：2^5 − 2 = 30 < 50 ≤ 2^6 − 2 = "
+                            "62，所以 h = 6。"),
+             QStringLiteral(
+                 "2. 前缀：32 − 6 = /26，子网掩码逐个八位组写出：11111111 = 255，11111111 = 255，11111111 = 255，"
+                 "11000000 = 192，即 255.255.255.192。"),
+             QStringLiteral(
+                 "3. 地址块：每块 2^6 = 64 个地址；192.168.1.128/26 距基础网络 192.168.1.0/24 的起点 128 个地址，"
+                 "128 ÷ 64 = 2，是第 3 个 /26 块。"),
+             QStringLiteral("4. 广播地址 = 紧接其后的地址 − 1 = 192.168.1.192 − 1 = 192.168.1.191（主机位全为 1）。") })
         QVERIFY2(lines.contains(line), qPrintable(line));
     QCOMPARE(showStepsPage(window, *hostBlockStepsPage(base, 2, true, *arith::parseNetwork("192.168.1.6/31").network)),
         window.data());
     QCOMPARE(openWindows<StepsWindow>().size(), 1);
-    QVERIFY(shownLines().contains(
-        QStringLiteral("4. /31 的两个地址 192.168.1.6 和 192.168.1.7 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。")));
+    QVERIFY(shownLines().contains(QStringLiteral(
+        "4. /31 的两个地址 192.168.1.6 和 192.168.1.7 都可用（点对点链路，RFC 3021），没有网络地址和广播地址。")));
     delete window;
 }
 

@@ -109,13 +109,13 @@ void TestSubnetDialogs::menuOffersItsItemsOnceListed()
     QCOMPARE(items(false),
         (QStringList { shown("Texts::SubnetList", "复制(&C)"), shown("Texts::SubnetList", "全选(&A)"),
             shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "计算过程(&S)"),
-            shown("Texts::SubnetList", "查找(&F)..."),
-            shown("Texts::SubnetList", "导出表格(&E)"), shown("Texts::SubnetList", "按主机数规划…") + QStringLiteral(" (?)") }));
+            shown("Texts::SubnetList", "查找(&F)..."), shown("Texts::SubnetList", "导出表格(&E)"),
+            shown("Texts::SubnetList", "按主机数规划…") + QStringLiteral(" (?)") }));
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QCOMPARE(items(true),
-        (QStringList { shown("Texts::SubnetList", "复制(&C)") + QStringLiteral(" (?)"), shown("Texts::SubnetList", "全选(&A)"),
-            shown("Texts::SubnetList", "子网详情(&D)"), shown("Texts::SubnetList", "计算过程(&S)"),
-            shown("Texts::SubnetList", "查找(&F)..."),
+        (QStringList { shown("Texts::SubnetList", "复制(&C)") + QStringLiteral(" (?)"),
+            shown("Texts::SubnetList", "全选(&A)"), shown("Texts::SubnetList", "子网详情(&D)"),
+            shown("Texts::SubnetList", "计算过程(&S)"), shown("Texts::SubnetList", "查找(&F)..."),
             shown("Texts::SubnetList", "导出表格(&E)"), shown("Texts::SubnetList", "按主机数规划…") }));
 }
 
@@ -158,14 +158,16 @@ void TestSubnetDialogs::details_data()
     thirdLine.addKeyClick(Qt::Key_End);
     QTest::newRow("Enter on the third line, octet typed with leading zeros")
         << QStringLiteral("001") << QStringLiteral("4") << thirdLine << false << -1
-        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(3).arg(4), QStringLiteral("192.168.1.128"),
-               QStringLiteral("192.168.1.129"), QStringLiteral("192.168.1.190"), QStringLiteral("192.168.1.191"),
-               QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
+        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(3).arg(4),
+               QStringLiteral("192.168.1.128"), QStringLiteral("192.168.1.129"), QStringLiteral("192.168.1.190"),
+               QStringLiteral("192.168.1.191"), QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"),
+               QStringLiteral("62") };
     QTest::newRow("menu from the empty line after the list shows the last subnet")
         << QStringLiteral("1") << QStringLiteral("4") << QTestEventList() << true << 4
-        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(4).arg(4), QStringLiteral("192.168.1.192"),
-               QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"), QStringLiteral("192.168.1.255"),
-               QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"), QStringLiteral("62") };
+        << QStringList { shown("Texts::SubnetList", "第 %1 个，共 %2 个").arg(4).arg(4),
+               QStringLiteral("192.168.1.192"), QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"),
+               QStringLiteral("192.168.1.255"), QStringLiteral("255.255.255.192 /26"), QStringLiteral("0.0.0.63"),
+               QStringLiteral("62") };
     QTestEventList firstLine;
     firstLine.addKeyClick(Qt::Key_Home, Qt::ControlModifier);
     QTest::newRow("menu on the first line of a plan with 2 host bits")
@@ -216,9 +218,12 @@ void TestSubnetDialogs::detailsMakeRoomForTheirTexts_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("line");
-    QTest::newRow("4 subnets of 192.168.1.0") << "192" << "4" << 1;
-    QTest::newRow("1048576 subnets of 10.0.0.0, the 1048570th") << "10" << "1048576" << 1048569;
-    QTest::newRow("4194304 subnets of 10.0.0.0, the 4194298th") << "10" << "4194304" << 4194297;
+    QTest::newRow("4 subnets of 192.168.1.0") << "192"
+                                              << "4" << 1;
+    QTest::newRow("1048576 subnets of 10.0.0.0, the 1048570th") << "10"
+                                                                << "1048576" << 1048569;
+    QTest::newRow("4194304 subnets of 10.0.0.0, the 4194298th") << "10"
+                                                                << "4194304" << 4194297;
 }
 
 // Every value shows whole in its box with room to spare, and every box lies inside the
@@ -241,7 +246,8 @@ void TestSubnetDialogs::detailsMakeRoomForTheirTexts()
         constexpr int Spare = 4;
         const int needed = box->fontMetrics().horizontalAdvance(box->text()) + Spare;
         QVERIFY2(box->contentsRect().width() >= needed,
-            qPrintable(QStringLiteral("%1: %2 px for %3").arg(box->text()).arg(box->contentsRect().width()).arg(needed)));
+            qPrintable(
+                QStringLiteral("%1: %2 px for %3").arg(box->text()).arg(box->contentsRect().width()).arg(needed)));
         QVERIFY2(dialog->rect().contains(QRect(box->mapTo(dialog, QPoint()), box->size())), name);
     }
     dialog->accept();
@@ -265,11 +271,13 @@ void TestSubnetDialogs::find_data()
                                 << shown("Texts::SubnetList", "子网序号超出范围！请输入 1 到 %1 之间的序号。").arg(4);
     QTest::newRow("address just outside the network")
         << false << QStringLiteral("192.168.2.0") << QString()
-        << shown("Texts::SubnetList", "%1 不在所划分的网络 %2 之内！").arg(QStringLiteral("192.168.2.0"), QStringLiteral("192.168.1.0/24"));
+        << shown("Texts::SubnetList", "%1 不在所划分的网络 %2 之内！")
+               .arg(QStringLiteral("192.168.2.0"), QStringLiteral("192.168.1.0/24"));
     QTest::newRow("neither") << false << QStringLiteral("abc") << QString()
                              << shown("Texts::SubnetList", "请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
-    QTest::newRow("three octets by the menu") << true << QStringLiteral("192.168.1") << QString()
-                                              << shown("Texts::SubnetList", "请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
+    QTest::newRow("three octets by the menu")
+        << true << QStringLiteral("192.168.1") << QString()
+        << shown("Texts::SubnetList", "请输入IP地址（如 192.168.1.10）或子网序号（如 3）！");
 }
 
 void TestSubnetDialogs::find()
@@ -353,13 +361,15 @@ void TestSubnetDialogs::exportTableFromTheMenu()
     QCOMPARE(requested.size(), 1);
 
     const QString fileName = shown("Texts::Table", "子网划分结果.csv");
-    QCOMPARE(m_desktop.texts(), QStringList { shown("Texts::MainWindow", "表格已保存到当前目录下\\%1，是否查看？").arg(fileName) });
+    QCOMPARE(m_desktop.texts(),
+        QStringList { shown("Texts::MainWindow", "表格已保存到当前目录下\\%1，是否查看？").arg(fileName) });
     QVERIFY(m_desktop.openedFiles.isEmpty());
     QFile table(QDir::current().absoluteFilePath(fileName));
     QVERIFY(table.open(QIODevice::ReadOnly));
     QCOMPARE(table.readLine(),
         QByteArray("\xEF\xBB\xBF")
-            + shown("Texts::Table", "序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码").toUtf8() + "\r\n");
+            + shown("Texts::Table", "序号,网络地址,第一个可用地址,最后一个可用地址,广播地址,子网掩码").toUtf8()
+            + "\r\n");
 }
 
 void TestSubnetDialogs::lineToolTips_data()
@@ -367,8 +377,14 @@ void TestSubnetDialogs::lineToolTips_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("tip");
 
-    QTest::newRow("first line") << 0 << shown("Texts::SubnetList", "%1 – %2，广播 %3").arg(QStringLiteral("192.168.1.1"), QStringLiteral("192.168.1.62"), QStringLiteral("192.168.1.63"));
-    QTest::newRow("last line") << 3 << shown("Texts::SubnetList", "%1 – %2，广播 %3").arg(QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"), QStringLiteral("192.168.1.255"));
+    QTest::newRow("first line") << 0
+                                << shown("Texts::SubnetList", "%1 – %2，广播 %3")
+                                       .arg(QStringLiteral("192.168.1.1"), QStringLiteral("192.168.1.62"),
+                                           QStringLiteral("192.168.1.63"));
+    QTest::newRow("last line") << 3
+                               << shown("Texts::SubnetList", "%1 – %2，广播 %3")
+                                      .arg(QStringLiteral("192.168.1.193"), QStringLiteral("192.168.1.254"),
+                                          QStringLiteral("192.168.1.255"));
     QTest::newRow("empty line after the list") << 4 << QString();
 }
 

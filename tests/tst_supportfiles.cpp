@@ -343,7 +343,7 @@ void TestSupportFiles::writesIntoTheDirectoryWhoseNameIsNotText()
 
     QStringList written;
     for (const auto &row : SupportFileTable) {
-        struct stat status {};
+        struct stat status { };
         const QByteArray path = directory + '/' + row.fileName.toLatin1();
         if (::stat(path.constData(), &status) == 0 && status.st_size == row.size)
             written.append(row.fileName.toString());
@@ -389,7 +389,7 @@ void TestSupportFiles::withoutTmpdirTheFilesGoToAFolderOfTheUsersOwn()
 
     const QByteArray own = "/tmp/qingshu-" + QByteArray::number(::geteuid());
     QCOMPARE(directory, runtimeUsed ? base + '/' + runtime : own);
-    struct stat status {};
+    struct stat status { };
     QCOMPARE(::lstat(directory.constData(), &status), 0);
     QVERIFY(S_ISDIR(status.st_mode));
     QCOMPARE(status.st_uid, ::geteuid());
@@ -406,7 +406,8 @@ void TestSupportFiles::ownFolderUnderASharedDirectory_data()
     QTest::newRow("a private directory of the user's") << QByteArray("0700") << 022 << true;
     QTest::newRow("a private directory of the user's that a umask left 0500: repaired")
         << QByteArray("0500") << 0277 << true;
-    QTest::newRow("a private directory of the user's without any rights: repaired") << QByteArray("0000") << 022 << true;
+    QTest::newRow("a private directory of the user's without any rights: repaired")
+        << QByteArray("0000") << 022 << true;
     QTest::newRow("a directory open to the group") << QByteArray("0750") << 022 << false;
     QTest::newRow("a directory open to all") << QByteArray("0777") << 022 << false;
     QTest::newRow("a link to a private directory") << QByteArray("link") << 022 << false;
@@ -442,7 +443,7 @@ void TestSupportFiles::ownFolderUnderASharedDirectory()
 
     QCOMPARE(directory, accepted ? folder : QByteArray());
     if (accepted) {
-        struct stat status {};
+        struct stat status { };
         QCOMPARE(::lstat(folder.constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0700));
     }
@@ -467,7 +468,7 @@ void TestSupportFiles::filesStayReplaceableWhateverTheUmask()
         Startup::writeSupportFiles(native(m_dir->path()));
     }
     for (const auto &row : SupportFileTable) {
-        struct stat status {};
+        struct stat status { };
         QCOMPARE(::stat(native(target(row.fileName)).constData(), &status), 0);
         QCOMPARE(status.st_mode & 07777, mode_t(0600));
     }

@@ -224,7 +224,8 @@ void TestUpdateCheck::leavesOtherFilesInTheTemporaryDirectoryAlone()
 
     VersionServer server;
     server.publish(VersionPath, testversions::same());
-    QCOMPARE(netwaits::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
+    QCOMPARE(
+        netwaits::checkForUpdate(server.url(QStringLiteral("/elsewhere.txt")), LocalTimeout), UpdateOutcome::NoNetwork);
     QCOMPARE(netwaits::checkForUpdate(server.url(VersionPath), LocalTimeout), UpdateOutcome::SameVersion);
 
     QCOMPARE(tempEntries(), planted);
@@ -332,7 +333,8 @@ void TestUpdateCheck::nameLookupThatHangsIsLeftBehind()
     QCOMPARE(netwaits::checkForUpdate(url, ShortTimeout), UpdateOutcome::NoNetwork);
     const auto took = std::chrono::milliseconds(clock.elapsed());
     // The lookup hung (a name that fails ends at once) and was left behind at the bound.
-    QVERIFY2(took >= ShortTimeout - TimerGranularity && took < ShortTimeout + Margin, qPrintable(QString::number(took.count())));
+    QVERIFY2(took >= ShortTimeout - TimerGranularity && took < ShortTimeout + Margin,
+        qPrintable(QString::number(took.count())));
 }
 
 void TestUpdateCheck::reportsThroughTheEventLoop()

@@ -12,9 +12,9 @@
 #include "ui/about/updatechecker.h"
 #include "ui/converters/baseconverterwindow.h"
 #include "ui/converters/maskconverterwindow.h"
+#include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
 #include "ui/kit/windowframe.h"
-#include "ui/kit/classicstyle.h"
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/planner/plannerwindow.h"
 #include "ui/subnetlist/subnetdetailsdialog.h"
@@ -26,14 +26,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QScrollArea>
-#include <QStyle>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -62,7 +62,8 @@ QString xprop(const QWidget *window)
     QProcess process;
     process.start(QStringLiteral("xprop"),
         { QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_MOTIF_WM_HINTS"),
-            QStringLiteral("WM_NORMAL_HINTS"), QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE") });
+            QStringLiteral("WM_NORMAL_HINTS"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+            QStringLiteral("_NET_WM_STATE") });
     if (!process.waitForFinished(10000))
         return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -77,7 +78,8 @@ QString match(const QString &text, const QString &pattern)
 QString wmState(const QWidget *window)
 {
     QProcess process;
-    process.start(QStringLiteral("xprop"), { QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_STATE") });
+    process.start(QStringLiteral("xprop"),
+        { QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_STATE") });
     if (!process.waitForFinished(10000))
         return {};
     return match(QString::fromLocal8Bit(process.readAllStandardOutput()), QStringLiteral("window state: (\\w+)"));
@@ -87,8 +89,8 @@ Hints hintsOf(const QWidget *window)
 {
     const QString text = xprop(window);
     Hints hints;
-    const QStringList motif = match(text, QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = (.*)"))
-                                  .split(QStringLiteral(", "));
+    const QStringList motif
+        = match(text, QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = (.*)")).split(QStringLiteral(", "));
     if (motif.size() == 5) {
         hints.functions = motif[1].toUInt(nullptr, 16);
         hints.decorations = motif[2].toUInt(nullptr, 16);
@@ -256,8 +258,8 @@ void TestWindowManager::windowsOpenOnTheScreen()
     if (frame.height() <= area.height()) {
         QVERIFY2(frame.bottom() <= area.bottom(), qPrintable(where));
         // Centred with the title bar counted, once the window manager has drawn it.
-        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(shown->frameGeometry().center().y() - area.center().y()) <= 2,
-            qPrintable(where), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            qAbs(shown->frameGeometry().center().y() - area.center().y()) <= 2, qPrintable(where), 10000);
     }
 }
 
@@ -322,7 +324,8 @@ void TestWindowManager::minimizedDialogLeavesTheMainWindow()
 
     shown->showMinimized();
     // Until the window manager has acted on the request, nothing is known.
-    const bool acted = QTest::qWaitFor([&] { return wmState(main) == QLatin1String("Iconic") || wmState(shown) == QLatin1String("Iconic"); }, 5000);
+    const bool acted = QTest::qWaitFor(
+        [&] { return wmState(main) == QLatin1String("Iconic") || wmState(shown) == QLatin1String("Iconic"); }, 5000);
     // It may have been undone before it could be seen.
     Q_UNUSED(acted);
     QTRY_VERIFY_WITH_TIMEOUT(wmState(main) == QLatin1String("Normal") && wmState(shown) == QLatin1String("Normal")
@@ -356,7 +359,8 @@ void TestWindowManager::everyControlCanBeReached()
     auto *scroll = shown->findChild<QScrollArea *>();
     int reached = 0;
     for (QWidget *control : shown->findChildren<QWidget *>()) {
-        if (control->isHidden() || control->isWindow() || control == scroll || (scroll && !scroll->widget()->isAncestorOf(control))
+        if (control->isHidden() || control->isWindow() || control == scroll
+            || (scroll && !scroll->widget()->isAncestorOf(control))
             || qobject_cast<QAbstractScrollArea *>(control->parentWidget()))
             continue;
         if (!qobject_cast<QAbstractButton *>(control) && !qobject_cast<QLineEdit *>(control)
@@ -365,13 +369,16 @@ void TestWindowManager::everyControlCanBeReached()
         if (scroll) {
             const QSize room = scroll->viewport()->size() - QSize(2, 2);
             const QRect onPage(control->mapTo(scroll->widget(), QPoint()), control->size().boundedTo(room));
-            scroll->ensureVisible(onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1, onPage.height() / 2 + 1);
+            scroll->ensureVisible(
+                onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1, onPage.height() / 2 + 1);
         }
         const QRect place(control->mapTo(shown, QPoint()), control->size());
-        const QRect seen = scroll ? QRect(scroll->viewport()->mapTo(shown, QPoint()), scroll->viewport()->size()) : shown->rect();
+        const QRect seen
+            = scroll ? QRect(scroll->viewport()->mapTo(shown, QPoint()), scroll->viewport()->size()) : shown->rect();
         // A control larger than the window shows its start and as much as the window holds.
         const auto shownAlong = [](int start, int length, int seenStart, int seenLength) {
-            return start >= seenStart && (length > seenLength ? start < seenStart + seenLength : start + length <= seenStart + seenLength);
+            return start >= seenStart
+                && (length > seenLength ? start < seenStart + seenLength : start + length <= seenStart + seenLength);
         };
         QVERIFY2(shownAlong(place.x(), place.width(), seen.x(), seen.width())
                 && shownAlong(place.y(), place.height(), seen.y(), seen.height()),
@@ -428,7 +435,8 @@ void TestWindowManager::messageBoxesKeepTheClassicLook()
                            .arg(title)
                            .arg(titleBar)));
     });
-    SystemDesktop().showMessage(main, { MessageIcon::Exclamation, QStringLiteral("错误！"), QStringLiteral("请输入IP！"), MessageButtons::YesNo });
+    SystemDesktop().showMessage(main,
+        { MessageIcon::Exclamation, QStringLiteral("错误！"), QStringLiteral("请输入IP！"), MessageButtons::YesNo });
 }
 
 int main(int argc, char *argv[])

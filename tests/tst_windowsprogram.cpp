@@ -49,9 +49,10 @@ QByteArray inCodePage(QStringView text, UINT codePage)
 
 QByteArray versionLines(const QByteArray &name)
 {
-    return "qingshu (" + name + ") " QINGSHU_VERSION " Build " QINGSHU_BUILD "\r\n"
-                                "License GPL-3.0-or-later: GNU GPL version 3 or later "
-                                "<https://gnu.org/licenses/gpl.html>.\r\n";
+    return "qingshu (" + name
+        + ") " QINGSHU_VERSION " Build " QINGSHU_BUILD "\r\n"
+          "License GPL-3.0-or-later: GNU GPL version 3 or later "
+          "<https://gnu.org/licenses/gpl.html>.\r\n";
 }
 
 } // namespace
@@ -170,10 +171,10 @@ void TestWindowsProgram::consoleAnswers_data()
     QTest::addColumn<QByteArray>("standardError");
 
     const QStringList version { QStringLiteral("--version") };
-    QTest::newRow("--version, code page 936 (Chinese)") << version << 936u << 0 << versionLines("\xC7\xE0\xCA\xE0")
-                                                        << QByteArray();
-    QTest::newRow("--version, UTF-8 (chcp 65001)") << version << 65001u << 0
-                                                   << versionLines("\xE9\x9D\x92\xE6\x9E\xA2") << QByteArray();
+    QTest::newRow("--version, code page 936 (Chinese)")
+        << version << 936u << 0 << versionLines("\xC7\xE0\xCA\xE0") << QByteArray();
+    QTest::newRow("--version, UTF-8 (chcp 65001)")
+        << version << 65001u << 0 << versionLines("\xE9\x9D\x92\xE6\x9E\xA2") << QByteArray();
     QTest::newRow("--version, code page 437 (American)") << version << 437u << 0 << versionLines("??") << QByteArray();
     QTest::newRow("an unknown option") << QStringList { QStringLiteral("--verbose") } << 936u << 2 << QByteArray()
                                        << "qingshu: unknown option / \xCE\xB4\xD6\xAA\xD1\xA1\xCF\xEE: --verbose\r\n"
@@ -181,7 +182,8 @@ void TestWindowsProgram::consoleAnswers_data()
     for (const UINT codePage : { 936u, 65001u }) {
         QTest::addRow("an argument told back as typed, code page %u", codePage)
             << QStringList { QStringLiteral("子网.txt") } << uint(codePage) << 2 << QByteArray()
-            << inCodePage(T::UnexpectedArgument.toString() + QStringLiteral("子网.txt\n") + T::Usage.toString(), codePage);
+            << inCodePage(
+                   T::UnexpectedArgument.toString() + QStringLiteral("子网.txt\n") + T::Usage.toString(), codePage);
     }
 }
 

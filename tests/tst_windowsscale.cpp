@@ -121,12 +121,12 @@ void TestWindowsScale::windowFitsTheScreen()
             continue;
         if (scroll) {
             const QRect onPage(control->mapTo(scroll->widget(), QPoint()), control->size());
-            scroll->ensureVisible(onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1,
-                onPage.height() / 2 + 1);
+            scroll->ensureVisible(
+                onPage.center().x(), onPage.center().y(), onPage.width() / 2 + 1, onPage.height() / 2 + 1);
         }
         const QRect place(control->mapTo(shown, QPoint()), control->size());
-        const QRect seen = scroll ? QRect(scroll->viewport()->mapTo(shown, QPoint()), scroll->viewport()->size())
-                                  : shown->rect();
+        const QRect seen
+            = scroll ? QRect(scroll->viewport()->mapTo(shown, QPoint()), scroll->viewport()->size()) : shown->rect();
         QVERIFY2(seen.contains(place),
             qPrintable(QStringLiteral("%1 %2 in %3").arg(control->objectName(), describe(place), describe(seen))));
         ++reached;

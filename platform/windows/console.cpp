@@ -84,8 +84,7 @@ bool startWindowedProgram()
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started {};
     // Not inheriting the console's handles: the window lives on after the console returns.
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-            &started))
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
         return false;
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);

@@ -29,7 +29,8 @@ void InterfaceLanguage::install(const QString &qtDirectory)
     if (m_catalogueLoaded)
         QCoreApplication::installTranslator(&m_catalogue);
     m_qtTexts.emplace(m_language, qtDirectory);
-    setChineseGlyphs(m_language == Language::TraditionalChinese ? ChineseGlyphs::Traditional : ChineseGlyphs::Simplified);
+    setChineseGlyphs(
+        m_language == Language::TraditionalChinese ? ChineseGlyphs::Traditional : ChineseGlyphs::Simplified);
 }
 
 QString InterfaceLanguage::cataloguePath(Language language)

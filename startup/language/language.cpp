@@ -27,7 +27,7 @@ Language chineseScript(const QList<QStringView> &subtags)
     if (subtags.contains(u"hans"))
         return Language::SimplifiedChinese;
     return std::any_of(subtags.begin(), subtags.end(), isTraditionalRegion) ? Language::TraditionalChinese
-                                                                          : Language::SimplifiedChinese;
+                                                                            : Language::SimplifiedChinese;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/mainwindow/mainwindow.h"
-#include "ui/about/newversionprompt.h"
 #include "ui/about/aboutbox.h"
+#include "ui/about/newversionprompt.h"
 #include "ui/about/updatechecker.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QList>

@@ -212,12 +212,14 @@ void VersionServer::answer(QTcpSocket *socket, const QString &path, const Answer
         socket->disconnectFromHost();
         break;
     case Behaviour::ChunkedClosed:
-        send(socket, ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(testversions::same().size(), 16)
-                + "\r\n" + testversions::same() + "\r\n");
+        send(socket,
+            ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(testversions::same().size(), 16) + "\r\n"
+                + testversions::same() + "\r\n");
         socket->disconnectFromHost();
         break;
     case Behaviour::RedirectNowhere:
-        send(socket, statusLine(302) + "Content-Length: " + QByteArray::number(testversions::newer().size()) + "\r\n\r\n"
+        send(socket,
+            statusLine(302) + "Content-Length: " + QByteArray::number(testversions::newer().size()) + "\r\n\r\n"
                 + testversions::newer());
         socket->disconnectFromHost();
         break;

@@ -5,7 +5,6 @@
 // on-demand update check and a link to the maker's web site. It stays where it opened and
 // has no taskbar button of its own.
 
-
 #include <QWidget>
 #include <memory>
 

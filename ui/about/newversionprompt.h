@@ -4,7 +4,6 @@
 // The new-version prompt: stays in front of every other window; 下载 opens the download
 // page, and either button closes it.
 
-
 #include <QWidget>
 #include <memory>
 

@@ -8,8 +8,8 @@
 #include "resources/texts.h"
 #include "ui/converters/coveredboxes.h"
 #include "ui/kit/desktop.h"
-#include "ui/kit/keyfilters.h"
 #include "ui/kit/focushelpers.h"
+#include "ui/kit/keyfilters.h"
 #include "ui/kit/windowframe.h"
 
 #include <QCloseEvent>
@@ -58,7 +58,8 @@ BaseConverterWindow::BaseConverterWindow(Desktop &desktop, QWidget *parent)
     ui->Text2->raise();
     ConverterWindow::skipWhileCovered(ui->Text3, ui->Text1);
     ConverterWindow::skipWhileCovered(ui->Text4, ui->Text2);
-    boundTexts({ ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, m_desktop, Texts::BaseConverterWindow::InputErrorTitle.toString());
+    boundTexts({ ui->Text1, ui->Text2, ui->Text3, ui->Text4 }, m_desktop,
+        Texts::BaseConverterWindow::InputErrorTitle.toString());
 
     KeyFilters::filterTypedCharacters(ui->Text1, this);
     KeyFilters::filterTypedCharacters(ui->Text2, this);
@@ -139,8 +140,9 @@ void BaseConverterWindow::convert()
     }
     if (ui->Option2->isChecked()) {
         // Thirty places of at most 1 always fit.
-        const std::optional<std::int32_t> value
-            = isBinaryInput(ui->Text2->text()) ? arith::fromBinaryDigits(ui->Text2->text().toStdString()) : std::nullopt;
+        const std::optional<std::int32_t> value = isBinaryInput(ui->Text2->text())
+            ? arith::fromBinaryDigits(ui->Text2->text().toStdString())
+            : std::nullopt;
         if (!value) {
             rejectInput(ui->Option2, ui->Text2, T::BinaryNotDigits.toString());
             return;
@@ -152,8 +154,10 @@ void BaseConverterWindow::convert()
 
 void BaseConverterWindow::rejectInput(QRadioButton *option, QLineEdit *input, const QString &message)
 {
-    showOwnMessage(
-        [&] { m_desktop.inform(this, MessageIcon::Exclamation, Texts::BaseConverterWindow::InputErrorTitle.toString(), message); });
+    showOwnMessage([&] {
+        m_desktop.inform(
+            this, MessageIcon::Exclamation, Texts::BaseConverterWindow::InputErrorTitle.toString(), message);
+    });
     if (!option->isChecked()) {
         option->setChecked(true);
         if (option == ui->Option1)

@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 
-
 namespace ConverterWindow {
 
 void setInputEnabled(QLineEdit *box, bool enabled)
@@ -85,8 +84,9 @@ void ConverterBase::boundTexts(const QList<QLineEdit *> &boxes, Desktop &desktop
                 showOwnMessage([&] { desktop.inform(this, MessageIcon::Exclamation, title, message); });
             },
             [this, &desktop, title] {
-                showOwnMessage(
-                    [&] { desktop.inform(this, MessageIcon::Exclamation, title, Texts::Input::OutOfMemory.toString()); });
+                showOwnMessage([&] {
+                    desktop.inform(this, MessageIcon::Exclamation, title, Texts::Input::OutOfMemory.toString());
+                });
             });
     }
 }

@@ -8,8 +8,8 @@
 
 #include <QEvent>
 #include <QList>
-#include <QStringView>
 #include <QObject>
+#include <QStringView>
 #include <QWidget>
 
 class Desktop;

@@ -6,8 +6,8 @@
 #include "resources/texts.h"
 #include "ui/converters/coveredboxes.h"
 #include "ui/kit/desktop.h"
-#include "ui/kit/keyfilters.h"
 #include "ui/kit/focushelpers.h"
+#include "ui/kit/keyfilters.h"
 #include "ui/kit/windowframe.h"
 
 #include <QCloseEvent>
@@ -190,7 +190,7 @@ void MaskConverterWindow::convert()
     using arith::MaskConverterMode;
     const MaskConverterMode mode = ui->Option2->isChecked() ? MaskConverterMode::Binary
         : ui->Option3->isChecked()                          ? MaskConverterMode::PrefixLength
-                                                           : MaskConverterMode::Decimal;
+                                                            : MaskConverterMode::Decimal;
     arith::MaskFields converted = fields();
     const arith::MaskConversionOutcome outcome = arith::convertMask(mode, converted);
     showFields(converted);
@@ -200,8 +200,7 @@ void MaskConverterWindow::convert()
         return;
     case arith::MaskConversionOutcome::PrefixLengthMissing:
         showOwnMessage([this] {
-            m_desktop.inform(
-                this, MessageIcon::Exclamation, Texts::MaskConverterWindow::ErrorTitle.toString(),
+            m_desktop.inform(this, MessageIcon::Exclamation, Texts::MaskConverterWindow::ErrorTitle.toString(),
                 Texts::MaskConverterWindow::PrefixLengthMissing.toString());
         });
         return;

@@ -26,10 +26,10 @@ void registerTraditionalFallbacks()
             QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("文泉驿正黑") };
         const QStringList windowsSans { TraditionalSans, QStringLiteral("Microsoft JhengHei") };
         const QStringList windowsSerif { TraditionalSerif, QStringLiteral("PMingLiU") };
-        QFont::insertSubstitutions(TraditionalSans,
-            QStringList { QStringLiteral("Microsoft JhengHei"), NotoSansTraditional } + wenQuanYi);
-        QFont::insertSubstitutions(TraditionalSerif,
-            QStringList { QStringLiteral("PMingLiU"), NotoSerifTraditional } + wenQuanYi);
+        QFont::insertSubstitutions(
+            TraditionalSans, QStringList { QStringLiteral("Microsoft JhengHei"), NotoSansTraditional } + wenQuanYi);
+        QFont::insertSubstitutions(
+            TraditionalSerif, QStringList { QStringLiteral("PMingLiU"), NotoSerifTraditional } + wenQuanYi);
         QFont::insertSubstitutions(NotoSansTraditional, windowsSans + wenQuanYi);
         QFont::insertSubstitutions(NotoSerifTraditional, windowsSerif + wenQuanYi);
         return true;

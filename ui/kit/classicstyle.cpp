@@ -245,8 +245,8 @@ void ClassicStyle::drawPushButton(const QStyleOptionButton *button, QPainter *pa
     }
     if (focused) {
         const QRect inside = button->rect.adjusted(3, 3, -4, -4);
-        const QRect aroundText = focusRectAroundText(button->fontMetrics, label.rect, Qt::AlignCenter, button->text,
-            button->rect.adjusted(2, 2, -3, -3));
+        const QRect aroundText = focusRectAroundText(
+            button->fontMetrics, label.rect, Qt::AlignCenter, button->text, button->rect.adjusted(2, 2, -3, -3));
         const QRect ink = captionInk(button->fontMetrics, label.rect, Qt::AlignCenter, button->text);
         drawFocusDots(painter, inside.united(aroundText), button->palette, ink);
     }

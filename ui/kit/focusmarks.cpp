@@ -51,8 +51,8 @@ namespace {
 // The line a caption takes inside area with alignment: its advance and the font's height.
 QRect captionLine(const QFontMetrics &metrics, const QRect &area, int alignment, const QString &shown)
 {
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(alignment),
-        QSize(metrics.horizontalAdvance(shown), metrics.height()), area);
+    return QStyle::alignedRect(
+        Qt::LeftToRight, Qt::Alignment(alignment), QSize(metrics.horizontalAdvance(shown), metrics.height()), area);
 }
 
 QString withoutMnemonic(const QString &text)

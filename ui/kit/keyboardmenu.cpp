@@ -28,8 +28,8 @@ protected:
             return QObject::eventFilter(watched, event);
         // Where the Menu key puts it: at the caret of a text box, in the middle of others.
         const QRect caret = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QPoint at = caret.isValid() && target->rect().contains(caret.center()) ? caret.center()
-                                                                                     : target->rect().center();
+        const QPoint at
+            = caret.isValid() && target->rect().contains(caret.center()) ? caret.center() : target->rect().center();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at), Qt::NoModifier);
         QApplication::sendEvent(target, &menu);
         return true;

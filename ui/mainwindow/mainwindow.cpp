@@ -8,19 +8,19 @@
 #include "report/tablefile.h"
 #include "resources/siteconfig.h"
 #include "resources/texts.h"
-#include "ui/kit/accessibility.h"
-#include "ui/kit/desktop.h"
-#include "ui/converters/maskconverterwindow.h"
-#include "ui/converters/baseconverterwindow.h"
 #include "ui/about/aboutbox.h"
+#include "ui/converters/baseconverterwindow.h"
+#include "ui/converters/maskconverterwindow.h"
+#include "ui/kit/accessibility.h"
 #include "ui/kit/boundedtext.h"
+#include "ui/kit/desktop.h"
+#include "ui/kit/focushelpers.h"
 #include "ui/kit/keyfilters.h"
 #include "ui/kit/sitelink.h"
-#include "ui/subnetlist/subnetlistmimedata.h"
-#include "ui/mainwindow/savedfilemessages.h"
-#include "ui/kit/focushelpers.h"
 #include "ui/kit/windowframe.h"
+#include "ui/mainwindow/savedfilemessages.h"
 #include "ui/steps/stepswindow.h"
+#include "ui/subnetlist/subnetlistmimedata.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -222,7 +222,7 @@ void MainWindow::handleKeyDown(QLineEdit *box, const QKeyEvent &event)
         QLineEdit *previous = box == ui->Text2 ? ui->Text1
             : box == ui->Text3                 ? ui->Text2
             : box == ui->Text5                 ? ui->Text3
-                                              : nullptr;
+                                               : nullptr;
         if (previous) {
             previous->setFocus();
             selectToEnd(previous);
@@ -298,7 +298,8 @@ void MainWindow::reject(arith::PlanRejection rejection)
 {
     const arith::RejectionResponse response = arith::responseTo(rejection);
     if (response.hasMessage)
-        m_desktop.inform(this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle.toString(), rejectionMessage(rejection));
+        m_desktop.inform(
+            this, MessageIcon::Exclamation, Texts::MainWindow::ErrorTitle.toString(), rejectionMessage(rejection));
     if (response.emptiesOctets) {
         ui->Text1->clear();
         ui->Text2->clear();

@@ -109,7 +109,8 @@ void saveElsewhere(Desktop &desktop, QWidget *parent, const SavedFile &file)
     if (documents.isEmpty())
         documents = QDir::homePath();
     const QString path = desktop.chooseFileToSave(parent,
-        { T::SaveElsewhereTitle.toString(), file.texts.filter, QDir(documents).filePath(name), QFileInfo(name).suffix() });
+        { T::SaveElsewhereTitle.toString(), file.texts.filter, QDir(documents).filePath(name),
+            QFileInfo(name).suffix() });
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);

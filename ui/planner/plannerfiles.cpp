@@ -152,8 +152,8 @@ void PlannerWindow::saveReport()
         return;
     }
     const QString path = m_desktop.chooseFileToSave(this,
-        { T::SaveReportTitle.toString(), T::ReportFilter.toString(), suggestedPath(T::ReportFileName.toString(), u"txt"),
-            QStringLiteral("txt") });
+        { T::SaveReportTitle.toString(), T::ReportFilter.toString(),
+            suggestedPath(T::ReportFileName.toString(), u"txt"), QStringLiteral("txt") });
     if (path.isEmpty())
         return;
     offerSavedFile(report::saveHostPlanReport(path, { m_planned->plan, m_planned->result }), path,
@@ -171,8 +171,8 @@ void PlannerWindow::exportTable()
             QStringLiteral("csv") });
     if (path.isEmpty())
         return;
-    offerSavedFile(report::saveHostPlanTable(path, { m_planned->plan, m_planned->result }), path, T::OpenTableQuestion.toString(),
-        [&] { return m_desktop.openDocument(path); });
+    offerSavedFile(report::saveHostPlanTable(path, { m_planned->plan, m_planned->result }), path,
+        T::OpenTableQuestion.toString(), [&] { return m_desktop.openDocument(path); });
 }
 
 bool PlannerWindow::savePlan()

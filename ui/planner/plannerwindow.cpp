@@ -139,21 +139,25 @@ void PlannerWindow::setUpActions()
     namespace T = Texts::Planner;
     QTableView *needs = ui->NeedsTable;
     needs->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(addTableAction(needs, T::AddRow.toString(), Qt::Key_Insert), &QAction::triggered, this, &PlannerWindow::addRow);
     connect(
-        addTableAction(needs, T::RemoveRows.toString(), Qt::Key_Delete), &QAction::triggered, this, &PlannerWindow::removeRows);
-    connect(
-        addTableAction(needs, T::MoveUp.toString(), Qt::CTRL | Qt::Key_Up), &QAction::triggered, this, [this] { moveRows(-1); });
+        addTableAction(needs, T::AddRow.toString(), Qt::Key_Insert), &QAction::triggered, this, &PlannerWindow::addRow);
+    connect(addTableAction(needs, T::RemoveRows.toString(), Qt::Key_Delete), &QAction::triggered, this,
+        &PlannerWindow::removeRows);
+    connect(addTableAction(needs, T::MoveUp.toString(), Qt::CTRL | Qt::Key_Up), &QAction::triggered, this,
+        [this] { moveRows(-1); });
     connect(addTableAction(needs, T::MoveDown.toString(), Qt::CTRL | Qt::Key_Down), &QAction::triggered, this,
         [this] { moveRows(1); });
-    connect(addTableAction(needs, T::Paste.toString(), QKeySequence::Paste), &QAction::triggered, this, &PlannerWindow::pasteRows);
+    connect(addTableAction(needs, T::Paste.toString(), QKeySequence::Paste), &QAction::triggered, this,
+        &PlannerWindow::pasteRows);
 
     QTableView *results = ui->ResultTable;
     results->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(addTableAction(results, T::CopyResult.toString(), QKeySequence::Copy), &QAction::triggered, this,
         &PlannerWindow::copyResult);
-    connect(addTableAction(results, T::SaveReport.toString(), {}), &QAction::triggered, this, &PlannerWindow::saveReport);
-    connect(addTableAction(results, T::ExportTable.toString(), {}), &QAction::triggered, this, &PlannerWindow::exportTable);
+    connect(
+        addTableAction(results, T::SaveReport.toString(), {}), &QAction::triggered, this, &PlannerWindow::saveReport);
+    connect(
+        addTableAction(results, T::ExportTable.toString(), {}), &QAction::triggered, this, &PlannerWindow::exportTable);
 }
 
 void PlannerWindow::connectInputs()

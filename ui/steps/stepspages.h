@@ -26,5 +26,5 @@ std::optional<StepsPage> refusalStepsPage(
     const arith::OctetTexts &typed, const std::string &count, const arith::PlanOutcome &outcome);
 // The block the plan by hosts gave a need of hosts in base; needName names the need in the
 // title when it is not empty. None when block is not that need's block in base.
-std::optional<StepsPage> hostBlockStepsPage(const arith::Network &base, std::uint64_t hosts,
-    bool pointToPointLinks, const arith::Network &block, const QString &needName = {});
+std::optional<StepsPage> hostBlockStepsPage(const arith::Network &base, std::uint64_t hosts, bool pointToPointLinks,
+    const arith::Network &block, const QString &needName = {});

@@ -125,9 +125,9 @@ QList<StepsLine> bitsLines(const arith::Explanation &explanation)
         lines.append(textLine(rowLabel(row)));
         const std::string bits = arith::bitsText(row.address);
         lines.append({ StepsLine::Kind::Bits, bitRuns(row, [&bits](int bit, BitRole) {
-            // Each octet's dot comes before the octet's bits.
-            return QChar::fromLatin1(bits[std::size_t(bit) + std::size_t(bit / arith::OctetBits)]);
-        }) });
+                          // Each octet's dot comes before the octet's bits.
+                          return QChar::fromLatin1(bits[std::size_t(bit) + std::size_t(bit / arith::OctetBits)]);
+                      }) });
         lines.append({ StepsLine::Kind::Bits, bitRuns(row, [](int, BitRole role) { return mark(role); }) });
     }
     return lines;
@@ -147,7 +147,8 @@ QString maskOctets(arith::Prefix prefix)
     QStringList octets;
     const arith::Ipv4Address mask = prefix.mask();
     for (int octet = 0; octet < arith::AddressOctets; ++octet) {
-        octets << T::MaskOctet.toString().arg(fromStd(arith::toBinaryOctet(mask.octet(octet))))
+        octets << T::MaskOctet.toString()
+                      .arg(fromStd(arith::toBinaryOctet(mask.octet(octet))))
                       .arg(int(mask.octet(octet)));
     }
     return octets.join(T::ListSeparator.toString());
@@ -205,8 +206,8 @@ public:
         if (step.subnetBits > 0) {
             const std::string field = arith::toBinaryDigits(std::int32_t(step.subnetField));
             const QString padded = fromStd(field).rightJustified(step.subnetBits, u'0');
-            line += T::SubnetField.toString().arg(padded, QString::number(step.number), number(step.subnetField),
-                QString::number(step.subnetBits));
+            line += T::SubnetField.toString().arg(
+                padded, QString::number(step.number), number(step.subnetField), QString::number(step.subnetBits));
         }
         return line + T::SentenceEnd.toString();
     }
@@ -237,7 +238,8 @@ public:
             middle = T::AsideFits.toString().arg(bits, usable, requested);
         } else if (step.possible()) {
             const int prefix = arith::classfulPrefix(step.addressClass).length() + step.neededBits;
-            middle = T::AsideNeedsMore.toString().arg(bits, usable, requested, needed, neededUsable, QString::number(prefix));
+            middle = T::AsideNeedsMore.toString().arg(
+                bits, usable, requested, needed, neededUsable, QString::number(prefix));
         } else {
             middle = T::AsideImpossible.toString().arg(bits, usable, requested, needed, neededUsable,
                 QLatin1String(arith::classLetter(step.addressClass)), QString::number(step.largestSubnetBits));
@@ -278,8 +280,8 @@ public:
     {
         return T::BlockPlace.toString().arg(QString::number(step.block.prefix().hostBits()),
             number(step.block.addressCount()), fromStd(step.block.text()), fromStd(step.base.text()),
-            offsetText(step.offset), number(step.offset), number(step.blockNumber - 1),
-            number(step.blockNumber), QString::number(step.block.prefix().length()));
+            offsetText(step.offset), number(step.offset), number(step.blockNumber - 1), number(step.blockNumber),
+            QString::number(step.block.prefix().length()));
     }
 };
 

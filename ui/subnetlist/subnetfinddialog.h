@@ -4,7 +4,6 @@
 // 查找: a small dialog that takes an IPv4 address or a subnet number. It only asks; the list
 // finds the subnet, and closes the dialog when it has, or explains why not.
 
-
 #include <QDialog>
 #include <memory>
 

@@ -10,4 +10,3 @@
 // Gives every SubnetListView its accessible interface. The program installs it at start;
 // calling it again does nothing.
 void installSubnetListAccessibility();
-
