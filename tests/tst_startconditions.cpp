@@ -167,9 +167,19 @@ QProcessEnvironment TestStartConditions::environment(const QByteArray &platform)
 void TestStartConditions::start(Start how, const QProcessEnvironment &environment)
 {
     const QByteArray privateTmp = m_privateTmp ? QFile::encodeName(m_privateTmp->path()) : QByteArray();
+    // A build under /tmp (a checkout there) stays in reach of the program when /tmp is
+    // replaced: its top folder is bound at the same place inside the replacement.
+    QByteArray buildTop;
+    QByteArray buildTopInside;
+    const QStringList programPath = QStringLiteral(QINGSHU_PROGRAM).split(u'/', Qt::SkipEmptyParts);
+    if (!privateTmp.isEmpty() && programPath.size() > 2 && programPath.first() == QLatin1String("tmp")) {
+        buildTop = QFile::encodeName(QStringLiteral("/tmp/") + programPath.at(1));
+        buildTopInside = privateTmp + '/' + QFile::encodeName(programPath.at(1));
+        QDir().mkpath(QFile::decodeName(buildTopInside));
+    }
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(m_temp->path());
-    m_program.setChildProcessModifier([how, privateTmp] {
+    m_program.setChildProcessModifier([how, privateTmp, buildTop, buildTopInside] {
         // As a shell leaves them, not as the test runner has them.
         for (const int signal : { SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGXFSZ })
             ::signal(signal, SIG_DFL);
@@ -194,7 +204,9 @@ void TestStartConditions::start(Start how, const QProcessEnvironment &environmen
         case Start::UnderUmask0277WithATmpOfItsOwn:
             // /tmp is the test's folder, in a mount namespace of the child's own.
             if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || ::mount(privateTmp.constData(), "/tmp", nullptr, MS_BIND, nullptr) != 0)
+                || (!buildTop.isEmpty()
+                    && ::mount(buildTop.constData(), buildTopInside.constData(), nullptr, MS_BIND, nullptr) != 0)
+                || ::mount(privateTmp.constData(), "/tmp", nullptr, MS_BIND | MS_REC, nullptr) != 0)
                 ::_exit(CannotPrepare);
             ::umask(0277);
             break;
