@@ -179,9 +179,11 @@ void TestWindowsProgram::consoleAnswers_data()
     QTest::newRow("an unknown option") << QStringList { QStringLiteral("--verbose") } << 936u << 2 << QByteArray()
                                        << "qingshu: unknown option / \xCE\xB4\xD6\xAA\xD1\xA1\xCF\xEE: --verbose\r\n"
             + inCodePage(T::Usage.toString(), 936);
+    // One argument is a plan file for the planner; a second one is refused.
     for (const UINT codePage : { 936u, 65001u }) {
         QTest::addRow("an argument told back as typed, code page %u", codePage)
-            << QStringList { QStringLiteral("子网.txt") } << uint(codePage) << 2 << QByteArray()
+            << QStringList { QStringLiteral("规划.qsplan"), QStringLiteral("子网.txt") } << uint(codePage) << 2
+            << QByteArray()
             << inCodePage(
                    T::UnexpectedArgument.toString() + QStringLiteral("子网.txt\n") + T::Usage.toString(), codePage);
     }
