@@ -328,6 +328,7 @@ inline constexpr Text ResultColumns[] = {
 inline constexpr Text CopyResult { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "复制结果(&C)") };
 inline constexpr Text SaveReport { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "保存报告(&T)...") };
 inline constexpr Text ExportTable { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "导出表格(&E)...") };
+inline constexpr Text BlockSteps { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "计算过程(&S)") };
 
 // File dialogs: titles, the types offered and the names suggested.
 inline constexpr Text OpenPlanTitle { "Texts::Planner", QT_TRANSLATE_NOOP("Texts::Planner", "打开规划") };

@@ -11,6 +11,7 @@
 #include "ui/kit/accessibility.h"
 #include "ui/planner/needsmodel.h"
 #include "ui/planner/plannerwindow.h"
+#include "ui/steps/stepswindow.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -90,6 +91,7 @@ private slots:
     void closingWithUnsavedChangesAsks();
     void closingWhileEditingAsks();
     void contextMenuOfTheNeeds();
+    void blockStepsFromTheResult();
     void tabOrder();
     void controlsHaveNamesOfTheirOwn();
 
@@ -857,8 +859,31 @@ void TestPlannerWindow::contextMenuOfTheNeeds()
         QTest::keyClick(menu, Qt::Key_Escape);
     }));
     QCOMPARE(texts,
-        (QStringList {
-            QStringLiteral("复制结果(&C)"), QStringLiteral("保存报告(&T)..."), QStringLiteral("导出表格(&E)...") }));
+        (QStringList { QStringLiteral("复制结果(&C)"), QStringLiteral("保存报告(&T)..."),
+            QStringLiteral("导出表格(&E)..."), QStringLiteral("计算过程(&S)") }));
+}
+
+// F1 on a row of the result opens 计算过程 for that block, titled by its need and network.
+void TestPlannerWindow::blockStepsFromTheResult()
+{
+    openPlanner();
+    planDepartments();
+    QCOMPARE(results()->rowCount(), 5);
+    resultTable()->setFocus();
+    resultTable()->setCurrentIndex(results()->index(1, 0));
+    QTest::keyClick(resultTable(), Qt::Key_F1);
+    StepsWindow *steps = m_planner->findChild<StepsWindow *>();
+    QVERIFY(steps);
+    QTRY_VERIFY(steps->isVisible());
+    QCOMPARE(steps->windowTitle(), QStringLiteral("计算过程 — 人事部：20 台主机，192.168.10.64/27"));
+    steps->close();
+
+    // Another row: the same window, the new block.
+    resultTable()->setCurrentIndex(results()->index(0, 0));
+    QTest::keyClick(resultTable(), Qt::Key_F1);
+    QTRY_VERIFY(steps->isVisible());
+    QCOMPARE(m_planner->findChildren<StepsWindow *>().size(), 1);
+    QVERIFY(steps->windowTitle().startsWith(QStringLiteral("计算过程 — 销售部：50 台主机")));
 }
 
 void TestPlannerWindow::tabOrder()

@@ -1337,6 +1337,10 @@ command line.
         <source>%1中缺少基础网络或主机需求，无法打开！</source>
         <translation>%1 lacks the base network or the needs; it cannot be opened!</translation>
     </message>
+    <message>
+        <source>计算过程(&amp;S)</source>
+        <translation>&amp;Steps</translation>
+    </message>
 </context>
 <context>
     <name>Texts::Report</name>

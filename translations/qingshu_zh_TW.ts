@@ -1345,6 +1345,10 @@ command line. / --vlsm 規劃成功時傳回0，放不下時傳回1，命令列�
         <source>%1中缺少基础网络或主机需求，无法打开！</source>
         <translation>%1中缺少基礎網路或主機需求，無法開啟！</translation>
     </message>
+    <message>
+        <source>计算过程(&amp;S)</source>
+        <translation>計算過程(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>Texts::Report</name>

@@ -11,6 +11,8 @@
 #include "ui/planner/needmessages.h"
 #include "ui/planner/needspaste.h"
 #include "ui/planner/plancheck.h"
+#include "ui/steps/stepspages.h"
+#include "ui/steps/stepswindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -158,6 +160,25 @@ void PlannerWindow::setUpActions()
         addTableAction(results, T::SaveReport.toString(), {}), &QAction::triggered, this, &PlannerWindow::saveReport);
     connect(
         addTableAction(results, T::ExportTable.toString(), {}), &QAction::triggered, this, &PlannerWindow::exportTable);
+    connect(addTableAction(results, T::BlockSteps.toString(), Qt::Key_F1), &QAction::triggered, this,
+        &PlannerWindow::showBlockSteps);
+}
+
+void PlannerWindow::showBlockSteps()
+{
+    const int row = ui->ResultTable->currentIndex().row();
+    if (!m_planned || row < 0 || std::size_t(row) >= m_planned->result.allocations.size())
+        return;
+    const arith::Allocation &block = m_planned->result.allocations[std::size_t(row)];
+    const std::optional<StepsPage> page = hostBlockStepsPage(m_planned->result.base, block.hosts,
+        m_planned->plan.pointToPointLinks, block.network, m_planned->plan.rows[block.row].name);
+    if (!page)
+        return;
+    if (!m_steps)
+        m_steps = new StepsWindow(this);
+    // The title is the page's before the window is shown, so it is announced with it.
+    m_steps->showPage(*page);
+    bringToFront(m_steps);
 }
 
 void PlannerWindow::connectInputs()

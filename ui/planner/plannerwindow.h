@@ -14,6 +14,7 @@
 #include "ui/planner/needsmodel.h"
 #include "ui/planner/resultmodel.h"
 
+#include <QPointer>
 #include <QStringView>
 #include <QWidget>
 
@@ -22,6 +23,7 @@
 #include <optional>
 
 class Desktop;
+class StepsWindow;
 class QAction;
 
 namespace Ui {
@@ -79,6 +81,8 @@ private:
     void copyResult();
     void saveReport();
     void exportTable();
+    // 计算过程 for the block in the result table's current row.
+    void showBlockSteps();
     bool savePlan();
     void openPlan();
     bool loadPlanFile(const QString &path);
@@ -104,6 +108,7 @@ private:
     NeedsModel m_needs;
     ResultModel m_results;
     std::unique_ptr<Planned> m_planned;
+    QPointer<StepsWindow> m_steps;
     QString m_filePath;
     bool m_modified = false;
     // Set while the program itself fills the input, which is no change of the user's.
