@@ -52,6 +52,16 @@ enum class Obstacle {
     FileSizeLimit,
 };
 
+// The table of 192.168.001.0 in 4 subnets, as the export writes it. Its path is found while
+// the working directory is still the build's: on Windows a path from the source folder names
+// no drive, and the tests' own working directories lie on another.
+const QString &expectedTableFixture()
+{
+    static const QString path
+        = QFileInfo(QFINDTESTDATA("fixtures/table-192.168.001.0-4-subnets.csv")).absoluteFilePath();
+    return path;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
@@ -88,6 +98,7 @@ private:
 
 void TestForm1Export::init()
 {
+    expectedTableFixture(); // found before the first test leaves the build's directory
     openWindow(InTemporaryDirectory | WithUntouchedClipboard);
 }
 
@@ -116,7 +127,7 @@ void TestForm1Export::exportWritesTableAndOffersIt()
     QCOMPARE(m_desktop.last().icon, MessageIcon::None);
     const QString path = QDir::current().absoluteFilePath(TableName);
     QCOMPARE(m_desktop.openedFiles, open ? QStringList { path } : QStringList {});
-    QCOMPARE(readFile(path), readFile(QFINDTESTDATA("fixtures/table-192.168.001.0-4-subnets.csv")));
+    QCOMPARE(readFile(path), readFile(expectedTableFixture()));
 }
 
 void TestForm1Export::questionSaysWhatSpreadsheetsShow_data()
@@ -416,7 +427,7 @@ void TestForm1Export::refusedFolderOffersAnotherPlace()
     }
     QCOMPARE(m_desktop.openedFiles, saved ? QStringList { chosenPath } : QStringList());
     if (saved && !report)
-        QCOMPARE(readFile(chosenPath), readFile(QFINDTESTDATA("fixtures/table-192.168.001.0-4-subnets.csv")));
+        QCOMPARE(readFile(chosenPath), readFile(expectedTableFixture()));
     if (saved && report)
         QVERIFY(readFile(chosenPath).contains("192.168.001.192\r\n"));
     QVERIFY(QDir::current().isEmpty());

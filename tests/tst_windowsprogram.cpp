@@ -262,9 +262,12 @@ void TestWindowsProgram::consolePassesTheCommandLineOn()
     QVERIFY(console.waitForFinished(Generous));
     QCOMPARE(console.exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log), Generous);
-    QFile file(log);
-    QTRY_VERIFY_WITH_TIMEOUT(file.open(QIODevice::ReadOnly), Generous); // the stand-in may still hold it
-    QCOMPARE(file.readAll(), logged);
+    // The stand-in may still hold the log or be writing it: read it afresh until it is whole.
+    const auto readLog = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(readLog(), logged, Generous);
 }
 
 void TestWindowsProgram::consoleWithoutTheWindowedProgram()

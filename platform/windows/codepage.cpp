@@ -59,9 +59,24 @@ QByteArray toSystemCodePage(QStringView text)
 
 // A program without a console (the windowed one, or one started detached) gets 0 here and
 // writes into a pipe or file, which Windows' own programs fill in the ANSI code page.
+namespace {
+
+// Whether this program is a console program (qingshu.com), which cmd runs in its console. The
+// windowed qingshu.exe has no console of its own, whatever code page Wine reports for one,
+// and answers in the ANSI code page.
+bool isConsoleProgram()
+{
+    const auto *image = reinterpret_cast<const unsigned char *>(GetModuleHandleW(nullptr));
+    const auto *dosHeader = reinterpret_cast<const IMAGE_DOS_HEADER *>(image);
+    const auto *ntHeaders = reinterpret_cast<const IMAGE_NT_HEADERS *>(image + dosHeader->e_lfanew);
+    return ntHeaders->OptionalHeader.Subsystem == IMAGE_SUBSYSTEM_WINDOWS_CUI;
+}
+
+} // namespace
+
 QByteArray toTerminalCodePage(QStringView text)
 {
-    const UINT console = GetConsoleOutputCP();
+    const UINT console = isConsoleProgram() ? GetConsoleOutputCP() : 0;
     return encodeTo(console != 0 ? console : CP_ACP, text);
 }
 
