@@ -294,8 +294,11 @@ void TestAccessibility::siteLinksAreLinks()
 
 int main(int argc, char *argv[])
 {
+#ifndef Q_OS_WIN
+    // Headless unless asked otherwise; on Windows the platform the program picks itself.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     installSubnetListAccessibility();
     installProgramAccessibility();

@@ -398,8 +398,11 @@ void TestContrast::measure(QWidget *window)
 
 int main(int argc, char *argv[])
 {
+#ifndef Q_OS_WIN
+    // Headless unless asked otherwise; on Windows the platform the program picks itself.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     TestContrast test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -394,8 +394,11 @@ int main(int argc, char *argv[])
     // The look must not depend on a Chinese locale.
     qputenv("LC_ALL", "C");
     qputenv("LANG", "C");
+#ifndef Q_OS_WIN
+    // Headless unless asked otherwise; on Windows the platform the program picks itself.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     installClassicLook();
     TestLook test;

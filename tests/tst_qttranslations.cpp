@@ -96,8 +96,11 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "C");
     qputenv("LANG", "C");
     qputenv("LANGUAGE", "");
+#ifndef Q_OS_WIN
+    // Headless unless asked otherwise; on Windows the platform the program picks itself.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     TestQtTranslations test;
     QTEST_SET_MAIN_SOURCE_PATH
