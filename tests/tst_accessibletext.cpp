@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/watchdog.h"
+#include "ui/kit/classicstyle.h"
 #include "ui/kit/lineeditaccessible.h"
 #include "ui/subnetlist/subnetlistaccessible.h"
 
@@ -39,6 +40,7 @@ void TestAccessibleText::initTestCase()
 {
     installSubnetListAccessibility();
     installLineEditAccessibility();
+    installClassicLook();
 }
 
 void TestAccessibleText::init()

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 // The room between a link's text and its focus dots.
@@ -30,9 +32,10 @@ public:
         // Room for the focus dots before the text, and below it where the label is lower
         // than a line.
         label->setContentsMargins(FocusRoom, 0, FocusRoom, 0);
+        // A link is as wide as its text, so that all of it answers a click, whatever face
+        // the system draws it in.
         const int lineHeight = label->fontMetrics().height() + FocusRoom;
-        if (label->height() < lineHeight)
-            label->resize(label->width(), lineHeight);
+        label->resize(std::max(label->width(), label->sizeHint().width()), std::max(label->height(), lineHeight));
     }
 
     void open() { m_desktop.openInBrowser(m_url); }
