@@ -32,10 +32,11 @@ public:
         // Room for the focus dots before the text, and below it where the label is lower
         // than a line.
         label->setContentsMargins(FocusRoom, 0, FocusRoom, 0);
-        // A link is as wide as its text, so that all of it answers a click, whatever face
-        // the system draws it in.
+        // Wide enough for its text and the dots after it, whatever face the system draws it
+        // in, so that all of the text answers a click.
         const int lineHeight = label->fontMetrics().height() + FocusRoom;
-        label->resize(std::max(label->width(), label->sizeHint().width()), std::max(label->height(), lineHeight));
+        const int lineWidth = label->sizeHint().width() + FocusRoom;
+        label->resize(std::max(label->width(), lineWidth), std::max(label->height(), lineHeight));
     }
 
     void open() { m_desktop.openInBrowser(m_url); }
