@@ -20,8 +20,9 @@ cmake --build "$build" --target qingshu qingshucom >&2
 version=$(sed -n 's/^#define QINGSHU_VERSION "\(.*\)"$/\1/p' "$build/resources/generated/resources/appinfo.h")
 dist=build/windows-dist
 rm -rf "$dist"; mkdir -p "$dist/qingshu-$version"
-x86_64-w64-mingw32-strip -o "$dist/qingshu.exe" "$build/startup/qingshu.exe"
-x86_64-w64-mingw32-strip -o "$dist/qingshu.com" "$build/startup/qingshu.com"
+# Qt's project set-up puts a Windows build's programs in the build folder itself.
+x86_64-w64-mingw32-strip -o "$dist/qingshu.exe" "$build/qingshu.exe"
+x86_64-w64-mingw32-strip -o "$dist/qingshu.com" "$build/qingshu.com"
 # The licence with Windows' line ends (CR LF), made by the configuration.
 cp "$build/LICENSE.txt" "$dist/LICENSE.txt"
 makensis -V2 -INPUTCHARSET UTF8 -DEXE="$PWD/$dist/qingshu.exe" -DCOM="$PWD/$dist/qingshu.com" \
