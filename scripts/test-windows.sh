@@ -239,6 +239,9 @@ interactiveText() {
 }
 
 asWindows10 "$prefix"
+# Windows has the MIME database's key from the start (Wine makes it only when it is written to);
+# the uninstaller rightly leaves it.
+run reg add 'HKLM\Software\Classes\MIME\Database\Content Type' /f >/dev/null
 settle
 
 # Windows 7 is refused: silently with status 3, interactively with a message; nothing is installed.
