@@ -10,7 +10,7 @@
 #include "arith/hostplan.h"
 #include "planfile/planfile.h"
 #include "report/savefile.h"
-#include "startup/qttranslations.h"
+#include "startup/language/qttranslations.h"
 #include "ui/kit/classicstyle.h"
 #include "ui/kit/desktop.h"
 #include "ui/planner/plannerwindow.h"

@@ -21,7 +21,9 @@ case "${1:-run}" in
         # The package's check: Debian's policy checker, the hardening check, the manual page.
         packages+=(lintian devscripts man-db)
         # clang-tidy's bug-finding checks and the sources' layout (.clang-format).
-        packages+=(clang-tidy clang-format) ;;
+        packages+=(clang-tidy clang-format)
+        # The benchmarks are compiled (not run) with the release build.
+        packages+=(libxcb-damage0-dev) ;;
     package) packages+=(dpkg-dev file gzip binutils) ;;
     # The start is timed on a private X display, watched through its DAMAGE extension.
     bench) packages+=(time xvfb xauth libxcb-damage0-dev) ;;

@@ -3,7 +3,7 @@
 # The whole gate that CI runs: builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer, warnings as errors, and runs them headless; checks the layers'
 # include graph, the translations and the sources' layout (.clang-format), and runs
-# clang-tidy's bug-finding checks; builds the program with a
+# clang-tidy's bug-finding checks; builds the program and the benchmarks with a
 # multi-config generator (as Visual Studio's kind of build does); then builds the Debian
 # package and checks it (scripts/check-package.sh).
 #
@@ -37,7 +37,9 @@ cmake --build --preset sanitize
 ctest --preset sanitize
 scripts/tidy.sh build/sanitize
 
-cmake -G "Ninja Multi-Config" -S . -B build/multi -DBUILD_TESTING=OFF -DQINGSHU_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build/multi --config Release --target qingshu
+# The benchmarks are built with it, so that they keep up with the code (scripts/bench.sh runs them).
+cmake -G "Ninja Multi-Config" -S . -B build/multi -DBUILD_TESTING=OFF -DQINGSHU_BENCH=ON \
+    -DQINGSHU_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build build/multi --config Release --target qingshu qingshu_bench qingshu_planbench minimallabel startupbench
 
 scripts/check-package.sh
