@@ -5,6 +5,7 @@
 
 #include "resources/siteconfig.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/popupmenu.h"
 #include "tests/support/shown.h"
 #include "ui/about/aboutbox.h"
 #include "ui/about/newversionprompt.h"
@@ -53,7 +54,6 @@ private:
     QWidget *window(const QString &name);
     // Presses Shift+F10 in box and runs act on the menu that comes up, whether it runs a loop
     // of its own or not; false when none comes up.
-    bool withShiftF10Menu(QWidget *box, const std::function<void(QMenu *)> &act);
 
     UpdateChecker m_checker { m_desktop };
     std::unique_ptr<QWidget> m_other;
@@ -74,32 +74,6 @@ void TestKeyboard::cleanup()
 {
     m_other.reset();
     closeWindow();
-}
-
-bool TestKeyboard::withShiftF10Menu(QWidget *box, const std::function<void(QMenu *)> &act)
-{
-    bool acted = false;
-    auto *timer = new QTimer(this);
-    int attempts = 0;
-    connect(timer, &QTimer::timeout, this, [&, timer] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            timer->stop();
-            acted = true;
-            act(menu);
-        } else if (++attempts > 200) {
-            timer->stop();
-        }
-    });
-    timer->start(10);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
-    delete timer;
-    // A text box's own menu pops up without a loop of its own.
-    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && !acted) {
-        acted = true;
-        act(menu);
-    }
-    return acted;
 }
 
 void TestKeyboard::shiftF10OpensTheContextMenu_data()

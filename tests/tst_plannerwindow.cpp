@@ -7,6 +7,7 @@
 #include "planfile/planfile.h"
 #include "platform/platform.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/popupmenu.h"
 #include "tests/support/toplevels.h"
 #include "ui/kit/accessibility.h"
 #include "ui/planner/needsmodel.h"
@@ -28,7 +29,6 @@
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 
@@ -122,7 +122,6 @@ private:
     void paste(const QString &text);
     void setRows(const Rows &rows);
     void planDepartments();
-    bool withContextMenu(QWidget *target, const std::function<void(QMenu *)> &act);
 
     PlannerWindow *m_planner = nullptr;
     std::unique_ptr<QTemporaryDir> m_directory;
@@ -230,26 +229,6 @@ void TestPlannerWindow::planDepartments()
     paste(Departments);
     m_desktop.messages.clear();
     clickPlanner("PlanButton");
-}
-
-bool TestPlannerWindow::withContextMenu(QWidget *target, const std::function<void(QMenu *)> &act)
-{
-    bool acted = false;
-    QTimer timer;
-    int attempts = 0;
-    connect(&timer, &QTimer::timeout, this, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            timer.stop();
-            acted = true;
-            act(menu);
-        } else if (++attempts > 500) {
-            timer.stop();
-        }
-    });
-    timer.start(10);
-    target->setFocus();
-    QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
-    return acted;
 }
 
 void TestPlannerWindow::plansWhatIsTyped()
@@ -833,11 +812,14 @@ void TestPlannerWindow::contextMenuOfTheNeeds()
     openPlanner();
     paste(QStringLiteral("a\t1\n"));
     QStringList texts;
-    QVERIFY(withContextMenu(needsTable(), [&](QMenu *menu) {
-        for (QAction *action : menu->actions())
-            texts << action->text() + u' ' + action->shortcut().toString(QKeySequence::PortableText);
-        QTest::keyClick(menu, Qt::Key_A);
-    }));
+    QVERIFY(withShiftF10Menu(
+        needsTable(),
+        [&](QMenu *menu) {
+            for (QAction *action : menu->actions())
+                texts << action->text() + u' ' + action->shortcut().toString(QKeySequence::PortableText);
+            QTest::keyClick(menu, Qt::Key_A);
+        },
+        500));
     QCOMPARE(texts,
         (QStringList { QStringLiteral("添加行(&A) Ins"), QStringLiteral("删除行(&D) Del"),
             QStringLiteral("上移(&U) Ctrl+Up"), QStringLiteral("下移(&N) Ctrl+Down"),
@@ -853,11 +835,14 @@ void TestPlannerWindow::contextMenuOfTheNeeds()
     QCOMPARE(needRows(), (Rows { { "a", "1", "" }, { "", "", "" } }));
 
     texts.clear();
-    QVERIFY(withContextMenu(resultTable(), [&](QMenu *menu) {
-        for (QAction *action : menu->actions())
-            texts << action->text();
-        QTest::keyClick(menu, Qt::Key_Escape);
-    }));
+    QVERIFY(withShiftF10Menu(
+        resultTable(),
+        [&](QMenu *menu) {
+            for (QAction *action : menu->actions())
+                texts << action->text();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        },
+        500));
     QCOMPARE(texts,
         (QStringList { QStringLiteral("复制结果(&C)"), QStringLiteral("保存报告(&T)..."),
             QStringLiteral("导出表格(&E)..."), QStringLiteral("计算过程(&S)") }));
@@ -961,12 +946,15 @@ void TestPlannerWindow::listMenuOpensThePlanner()
 {
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QString shortcut;
-    QVERIFY(withContextMenu(list(), [&](QMenu *menu) {
-        QAction *last = menu->actions().last();
-        shortcut = last->text() + u' ' + last->shortcut().toString(QKeySequence::PortableText);
-        QTest::keyClick(menu, Qt::Key_Up);
-        QTest::keyClick(menu, Qt::Key_Return);
-    }));
+    QVERIFY(withShiftF10Menu(
+        list(),
+        [&](QMenu *menu) {
+            QAction *last = menu->actions().last();
+            shortcut = last->text() + u' ' + last->shortcut().toString(QKeySequence::PortableText);
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Return);
+        },
+        500));
     QCOMPARE(shortcut, QStringLiteral("按主机数规划… Ctrl+P"));
     QTRY_COMPARE(openWindows<PlannerWindow>().size(), 1);
 }

@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <functional>
 
@@ -99,7 +98,6 @@ private:
     QTextEdit *stepsText() { return findControl<QTextEdit>(stepsWindow(), QStringLiteral("StepsText")); }
     // Right-clicks the list on a line in view (which puts the caret there) and runs act on its
     // menu while the menu is up.
-    void withContextMenu(const std::function<void(QMenu *)> &act, int line = 0);
     void caretToLine(int line);
 };
 
@@ -122,29 +120,6 @@ StepsWindow *TestStepsWindow::stepsWindow()
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
-void TestStepsWindow::withContextMenu(const std::function<void(QMenu *)> &act, int line)
-{
-    const int lineSpacing = list()->fontMetrics().lineSpacing();
-    const QPoint click(20, (line - list()->firstVisibleLine()) * lineSpacing + lineSpacing / 2);
-    bool acted = false;
-    auto *timer = new QTimer(this);
-    int attempts = 0;
-    connect(timer, &QTimer::timeout, this, [&, timer] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            timer->stop();
-            acted = true;
-            act(menu);
-        } else if (++attempts > 200) {
-            timer->stop();
-        }
-    });
-    timer->start(10);
-    QTest::mouseClick(
-        m_form->windowHandle(), Qt::RightButton, Qt::NoModifier, list()->viewport()->mapTo(m_form, click));
-    delete timer;
-    QVERIFY(acted);
-}
-
 void TestStepsWindow::caretToLine(int line)
 {
     list()->setFocus();
@@ -159,7 +134,7 @@ void TestStepsWindow::fromTheListMenu()
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QString shortcut;
     bool enabled = false;
-    withContextMenu(
+    withListMenu(
         [&](QMenu *menu) {
             for (QAction *action : menu->actions()) {
                 if (action->text() == QStringLiteral("计算过程(&S)")) {
@@ -327,7 +302,7 @@ void TestStepsWindow::refusals()
     QTRY_VERIFY(openWindows<StepsWindow>().isEmpty());
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_S); });
+    withListMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_S); }, 0);
     QVERIFY(stepsWindow());
     QTEST(stepsWindow()->windowTitle(), "title");
 }
@@ -339,13 +314,15 @@ void TestStepsWindow::nothingToExplainYet()
     QCOMPARE(m_desktop.texts(), QStringList { QStringLiteral("请先计算，再查看计算过程！") });
     QCOMPARE(m_desktop.last().title, QStringLiteral("提示"));
     bool enabled = true;
-    withContextMenu([&](QMenu *menu) {
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QStringLiteral("计算过程(&S)"))
-                enabled = action->isEnabled();
-        }
-        QTest::keyClick(menu, Qt::Key_Escape);
-    });
+    withListMenu(
+        [&](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QStringLiteral("计算过程(&S)"))
+                    enabled = action->isEnabled();
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+        },
+        0);
     QVERIFY(!enabled);
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
 #include <functional>
@@ -46,7 +45,6 @@ private:
     void calculate(const QString &first, const QString &second, const QString &third, const QString &count);
     // Right-clicks the list (near the start of line, or of the first line in view) and runs
     // act on its menu while the menu is up.
-    void withContextMenu(const std::function<void(QMenu *)> &act, int line = -1);
 };
 
 void TestSubnetDialogs::init()
@@ -66,36 +64,11 @@ void TestSubnetDialogs::calculate(
     m_desktop.messages.clear();
 }
 
-void TestSubnetDialogs::withContextMenu(const std::function<void(QMenu *)> &act, int line)
-{
-    const int lineSpacing = list()->fontMetrics().lineSpacing();
-    const QPoint click(20, line < 0 ? 5 : (line - list()->firstVisibleLine()) * lineSpacing + lineSpacing / 2);
-    bool acted = false;
-    // The menu runs its own event loop; the timer acts inside it, or gives up after a while.
-    auto *timer = new QTimer(this);
-    int attempts = 0;
-    connect(timer, &QTimer::timeout, this, [&, timer] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            timer->stop();
-            acted = true;
-            act(menu);
-        } else if (++attempts > 200) {
-            timer->stop();
-        }
-    });
-    timer->start(10);
-    // Through the window, as the platform delivers a click, so the click opens the menu.
-    QTest::mouseClick(
-        m_form->windowHandle(), Qt::RightButton, Qt::NoModifier, list()->viewport()->mapTo(m_form, click));
-    delete timer;
-    QVERIFY(acted);
-}
-
 void TestSubnetDialogs::menuOffersItsItemsOnceListed()
 {
     const auto items = [this](bool listed) {
         QStringList texts;
-        withContextMenu([&](QMenu *menu) {
+        withListMenu([&](QMenu *menu) {
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator())
                     texts << action->text() + (action->isEnabled() == listed ? QString() : QStringLiteral(" (?)"));
@@ -126,7 +99,7 @@ void TestSubnetDialogs::rightClickInSelectionKeepsIt()
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
     bool copyEnabled = false;
-    withContextMenu(
+    withListMenu(
         [&](QMenu *menu) {
             copyEnabled = menu->actions().first()->isEnabled();
             QTest::keyClick(menu, Qt::Key_Escape);
@@ -137,7 +110,7 @@ void TestSubnetDialogs::rightClickInSelectionKeepsIt()
 
     QTest::keyClick(list(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(list(), Qt::Key_End, Qt::ShiftModifier);
-    withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_Escape); }, 2);
+    withListMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_Escape); }, 2);
     QVERIFY(!list()->hasSelection());
     QCOMPARE(list()->caretPosition().line, 2);
 }
@@ -194,7 +167,7 @@ void TestSubnetDialogs::details()
     list()->setFocus();
     keys.simulate(list());
     if (byMenu)
-        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_D); }, menuLine);
+        withListMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_D); }, menuLine);
     else
         QTest::keyClick(list(), Qt::Key_Return);
 
@@ -291,7 +264,7 @@ void TestSubnetDialogs::find()
     list()->setFocus();
     if (byMenu)
         // On the empty line after the list, where the caret stands after listing.
-        withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_F); }, 4);
+        withListMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_F); }, 4);
     else
         QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
 
@@ -357,7 +330,7 @@ void TestSubnetDialogs::exportTableFromTheMenu()
     calculate(QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("4"));
     QSignalSpy requested(list(), &SubnetListView::exportTableRequested);
     m_desktop.answerNextQuestion(false);
-    withContextMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_E); });
+    withListMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_E); });
     QCOMPARE(requested.size(), 1);
 
     const QString fileName = shown("Texts::Table", "子网划分结果.csv");

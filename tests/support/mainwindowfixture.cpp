@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/mainwindowfixture.h"
 
+#include "tests/support/popupmenu.h"
 #include "ui/kit/keyboardmenu.h"
 
 #include <QClipboard>
@@ -20,6 +21,19 @@ void MainWindowFixture::openWindow(int preparations)
     m_form = new MainWindow(m_desktop);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void MainWindowFixture::withListMenu(const std::function<void(QMenu *)> &act, int line)
+{
+    const int lineSpacing = list()->fontMetrics().lineSpacing();
+    const QPoint click(20, line < 0 ? 5 : (line - list()->firstVisibleLine()) * lineSpacing + lineSpacing / 2);
+    // Through the window, as the platform delivers a click, so the click opens the menu.
+    QVERIFY(actOnPopupMenu(
+        [&] {
+            QTest::mouseClick(
+                m_form->windowHandle(), Qt::RightButton, Qt::NoModifier, list()->viewport()->mapTo(m_form, click));
+        },
+        act));
 }
 
 void MainWindowFixture::closeWindow()

@@ -12,10 +12,12 @@
 #include "ui/subnetlist/subnetlistview.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 class MainWindowFixture {
@@ -49,6 +51,9 @@ protected:
     // presses 计算.
     void calculate(const QString &first, const QString &second, const QString &third, const QString &count,
         Entry entry = Entry::Typed, LargeList largeList = LargeList::Asked);
+    // Right-clicks the list on a line (or near its top for -1) and runs `act` on the menu that
+    // opens; fails the test when none does.
+    void withListMenu(const std::function<void(QMenu *)> &act, int line = -1);
 
     FakeDesktop m_desktop;
     MainWindow *m_form = nullptr;
